@@ -1,0 +1,703 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+thread_local Runtime* current = nullptr;
+
+bool RunsBefore(const Component* a, const Component* b) {
+    if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
+    return a->CreationSequence() < b->CreationSequence();
+}
+
+template <class Vec, class T>
+void EraseValue(Vec& v, const T& value) {
+    v.erase(std::remove(v.begin(), v.end(), value), v.end());
+}
+}  // namespace
+
+Runtime::Runtime() : previous(current) {
+    current = this;
+    auto makeHidden = [&](const char* name, bool runs) {
+        auto s = std::make_unique<Scene>();
+        s->name = name;
+        s->runs = runs;
+        s->loaded = true;
+        Scene* raw = s.get();
+        scenes.push_back(std::move(s));
+        return raw;
+    };
+    survivors = makeHidden("DontDestroyOnLoad", true);
+    prefabs = makeHidden("Prefabs", false);
+}
+
+Runtime::~Runtime() {
+    Shutdown();
+    // Free prefabs and every remaining scene before the runtime goes away.
+    for (auto& s : scenes) s->objects.clear();
+    current = previous;
+}
+
+Runtime& Runtime::Current() { return *current; }
+Runtime* Runtime::CurrentOrNull() { return current; }
+
+// ---------------------------------------------------------------- scenes
+
+void Runtime::SetBuildList(std::vector<SceneEntry> entries) { buildList = std::move(entries); }
+
+Scene& Runtime::LoadScene(int buildIndex) { return BuildScene(buildIndex); }
+
+AsyncOperation Runtime::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    auto state = std::make_shared<OperationState>();
+    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildList.size()) {
+        Log::Error("scene " + std::to_string(buildIndex) + " is not in the build list");
+        state->done = true;
+        return AsyncOperation(state);
+    }
+    sceneOps.push_back({true, buildIndex, nullptr, mode, state});
+    return AsyncOperation(state);
+}
+
+AsyncOperation Runtime::UnloadSceneAsync(Scene* scene) {
+    auto state = std::make_shared<OperationState>();
+    if (!scene || !scene->loaded || scene->unloading || scene == survivors || scene == prefabs) {
+        Log::Warning("unload of a scene that is not loaded");
+        state->done = true;
+        return AsyncOperation(state);
+    }
+    scene->unloading = true;
+    sceneOps.push_back({false, scene->buildIndex, scene, LoadSceneMode::Additive, state});
+    return AsyncOperation(state);
+}
+
+Scene* Runtime::GetSceneAt(std::size_t position) const { return position < loaded.size() ? loaded[position] : nullptr; }
+
+Scene* Runtime::GetSceneByBuildIndex(int buildIndex) const {
+    for (Scene* s : loaded)
+        if (s->buildIndex == buildIndex) return s;
+    return nullptr;
+}
+
+bool Runtime::SetActiveScene(Scene* scene) {
+    if (!scene || std::find(loaded.begin(), loaded.end(), scene) == loaded.end()) return false;
+    active = scene;
+    return true;
+}
+
+void Runtime::DontDestroyOnLoad(GameObject& object) {
+    Transform* root = object.GetTransform().Root();
+    GameObject& top = root->GetGameObject();
+    Scene* from = top.GetScene();
+    if (!from || from == survivors || !from->runs) return;
+    top.VisitTree(true, [&](const GameObject& go) {
+        if (auto owned = from->Release(const_cast<GameObject*>(&go))) survivors->Adopt(std::move(owned));
+        return true;
+    });
+}
+
+Scene& Runtime::TargetScene() {
+    if (building) return *building;
+    if (active) return *active;
+    if (!loaded.empty()) return *loaded.front();
+    auto s = std::make_unique<Scene>();
+    s->name = "Untitled";
+    s->loaded = true;
+    Scene* raw = s.get();
+    scenes.push_back(std::move(s));
+    loaded.push_back(raw);
+    active = raw;
+    return *raw;
+}
+
+Scene& Runtime::BuildScene(int buildIndex) {
+    auto s = std::make_unique<Scene>();
+    s->name = buildList[static_cast<std::size_t>(buildIndex)].name;
+    s->buildIndex = buildIndex;
+    Scene* scene = s.get();
+    scenes.push_back(std::move(s));
+    loaded.push_back(scene);
+    if (!active) active = scene;
+
+    Scene* outer = building;
+    building = scene;
+    if (auto& build = buildList[static_cast<std::size_t>(buildIndex)].build) build(*scene);
+    building = outer;
+
+    // The scene's objects are created; now they wake up and enable, in execution order.
+    scene->loaded = true;
+    std::vector<Component*> wake;
+    for (GameObject* root : std::vector<GameObject*>(scene->roots)) CollectRunnable(*root, wake, true);
+    Activate(wake);
+    return *scene;
+}
+
+void Runtime::UnloadNow(Scene& scene) {
+    for (GameObject* root : std::vector<GameObject*>(scene.roots)) {
+        if (root->GetScene() == &scene) DestroyTree(*root);
+    }
+    scene.loaded = false;
+    scene.unloading = false;
+    EraseValue(loaded, &scene);
+    if (active == &scene) active = loaded.empty() ? nullptr : loaded.front();
+}
+
+void Runtime::RunSceneOperations() {
+    std::vector<SceneOperation> ops;
+    ops.swap(sceneOps);
+    for (auto& op : ops) {
+        if (op.load) {
+            if (op.mode == LoadSceneMode::Single)
+                for (Scene* s : std::vector<Scene*>(loaded)) UnloadNow(*s);
+            BuildScene(op.buildIndex);
+        } else if (op.scene->loaded) {
+            UnloadNow(*op.scene);
+        }
+        op.state->progress = 1.0f;
+        op.state->done = true;
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Runtime::CloneTree(const GameObject& source, Transform* parent, Scene& scene, CloneContext& ctx) {
+    auto owned = std::make_unique<GameObject>(source.Name());
+    GameObject* copy = owned.get();
+    const Transform& st = source.GetTransform();
+    if (typeid(st) != typeid(Transform) && st.cloner) {
+        copy->ReplaceTransform(st.cloner(st));
+    } else {
+        copy->transform->localPosition = st.localPosition;
+        copy->transform->localRotation = st.localRotation;
+        copy->transform->localScale = st.localScale;
+    }
+    ctx.Map(&source, copy);
+    ctx.Map(&st, copy->transform);
+    copy->layer = source.layer;
+    copy->tag = source.tag;
+    copy->activeSelf = source.activeSelf;
+    scene.Adopt(std::move(owned));
+    if (parent) {
+        scene.RemoveRoot(copy);
+        copy->transform->parent = parent;
+        parent->children.push_back(copy->transform);
+        copy->transform->Invalidate();
+    }
+    for (std::size_t i = 1; i < source.components.size(); ++i) {
+        const Component& c = *source.components[i];
+        if (!c.cloner) {
+            Log::Error("component of '" + source.Name() + "' cannot be copied; the copy goes without it");
+            continue;
+        }
+        std::unique_ptr<Component> clone = c.cloner(c);
+        ctx.Map(&c, clone.get());
+        clone->owner = copy;
+        clone->cloner = c.cloner;
+        clone->sequence = nextSequence++;
+        clone->order = clone->ExecutionOrder();
+        copy->components.push_back(std::move(clone));
+    }
+    for (Transform* child : st.children) CloneTree(child->GetGameObject(), copy->transform, scene, ctx);
+    return copy;
+}
+
+GameObject* Runtime::Instantiate(const GameObject& original, Transform* parent) {
+    Scene& scene = parent ? *parent->GetGameObject().GetScene() : TargetScene();
+    GameObject* copy = nullptr;
+    {
+        CloneContext ctx;
+        copy = CloneTree(original, parent, scene, ctx);
+        if (!parent && original.GetTransform().Parent()) {
+            copy->transform->localPosition = original.GetTransform().Position();
+            copy->transform->localRotation = original.GetTransform().Rotation();
+            copy->transform->Invalidate();
+        }
+        ctx.Finish();
+    }
+    if (copy->ActiveInHierarchy()) {
+        std::vector<Component*> wake;
+        CollectRunnable(*copy, wake, true);
+        Activate(wake);
+    }
+    return copy;
+}
+
+void Runtime::Destroy(Object* object, double delay) {
+    if (!object) return;
+    object->destroying = delay <= 0.0 ? true : object->destroying;
+    destroyQueue.push_back({object->Life(), delay > 0.0 ? time.time + delay : -1.0});
+}
+
+void Runtime::DestroyImmediate(Object* object) {
+    if (object) DestroyNow(object);
+}
+
+void Runtime::FlushDestroys() {
+    // Destroys requested while flushing (OnDestroy handlers) are flushed in the same pass.
+    for (int guard = 0; guard < 64; ++guard) {
+        std::vector<PendingDestroy> due, later;
+        for (auto& d : destroyQueue) (d.at <= time.time ? due : later).push_back(std::move(d));
+        destroyQueue = std::move(later);
+        if (due.empty()) return;
+        for (auto& d : due)
+            if (d.life && d.life->object) DestroyNow(d.life->object);
+    }
+}
+
+void Runtime::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        DestroyTree(*go);
+        return;
+    }
+    auto* c = dynamic_cast<Component*>(object);
+    if (!c || c->isTransform || !c->owner) return;
+    if (c->running) DisableOne(*c);
+    StopAllRoutines(*c);
+    if (c->awoken) c->OnDestroy();
+    for (Subsystem* s : subsystems) s->OnComponentDestroyed(*c);
+    EraseValue(pendingStart, c);
+    auto& list = c->owner->components;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        std::unique_ptr<Component> doomed = std::move(*it);
+        list.erase(it);
+    }
+}
+
+void Runtime::DestroyTree(GameObject& root) {
+    std::vector<GameObject*> tree;
+    root.VisitTree(true, [&](const GameObject& go) {
+        tree.push_back(const_cast<GameObject*>(&go));
+        return true;
+    });
+    std::vector<std::shared_ptr<Lifeline>> lives;
+    for (GameObject* go : tree) lives.push_back(go->Life());
+    // Every component hears OnDisable, then every awoken one OnDestroy.
+    for (GameObject* go : tree) {
+        go->destroying = true;
+        for (auto& c : go->components) {
+            if (c->running) DisableOne(*c);
+            StopAllRoutines(*c);
+        }
+    }
+    for (GameObject* go : tree)
+        for (auto& c : go->components)
+            if (c->awoken && !c->isTransform) {
+                c->awoken = false;
+                c->OnDestroy();
+            }
+    for (GameObject* go : tree)
+        for (auto& c : go->components) {
+            for (Subsystem* s : subsystems) s->OnComponentDestroyed(*c);
+            EraseValue(pendingStart, c.get());
+        }
+    root.GetTransform().DetachFromParent();
+    std::vector<std::unique_ptr<GameObject>> doomed;
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        if (!lives[i]->object) continue;
+        GameObject* go = tree[i];
+        if (Scene* s = go->GetScene())
+            if (auto owned = s->Release(go)) doomed.push_back(std::move(owned));
+    }
+    // Children go before their parents so that no transform outlives its parent's lifeline.
+    while (!doomed.empty()) doomed.pop_back();
+}
+
+void Runtime::ForEachObject(bool includeInactive, const std::function<bool(GameObject&)>& visit) const {
+    auto walk = [&](Scene* s) {
+        if (!s->loaded) return true;
+        for (GameObject* root : s->roots) {
+            bool go = root->VisitTree(includeInactive, [&](const GameObject& g) {
+                if (g.IsDestroying()) return true;
+                return visit(const_cast<GameObject&>(g));
+            });
+            if (!go) return false;
+        }
+        return true;
+    };
+    for (Scene* s : loaded)
+        if (!walk(s)) return;
+    walk(survivors);
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Runtime::OnAttached(Component& c) {
+    c.sequence = nextSequence++;
+    c.order = c.ExecutionOrder();
+    if (c.isTransform || !c.owner->ActiveInHierarchy() || building == c.owner->GetScene()) return;
+    Activate({&c});
+}
+
+void Runtime::OnEnabledChanged(Component& c) {
+    if (c.isTransform || !c.owner->ActiveInHierarchy()) return;
+    if (c.enabled && !c.running) Activate({&c});
+    else if (!c.enabled && c.running) DisableOne(c);
+}
+
+void Runtime::OnActiveChanged(GameObject& object) {
+    const bool nowActive = object.ActiveInHierarchy();
+    if (nowActive) {
+        std::vector<Component*> wake;
+        CollectRunnable(object, wake, true);
+        Activate(wake);
+    } else {
+        std::vector<Component*> stop;
+        object.VisitTree(true, [&](const GameObject& go) {
+            for (auto& c : go.components)
+                if (c->running) stop.push_back(c.get());
+            return true;
+        });
+        Deactivate(stop);
+    }
+}
+
+void Runtime::CollectRunnable(GameObject& root, std::vector<Component*>& out, bool) {
+    root.VisitTree(false, [&](const GameObject& go) {
+        for (auto& c : go.components)
+            if (!c->isTransform && (!c->awoken || (c->enabled && !c->running))) out.push_back(c.get());
+        return true;
+    });
+}
+
+void Runtime::Activate(const std::vector<Component*>& list) {
+    std::vector<Component*> sorted(list);
+    std::stable_sort(sorted.begin(), sorted.end(), RunsBefore);
+    std::vector<std::shared_ptr<Lifeline>> lives;
+    lives.reserve(sorted.size());
+    for (Component* c : sorted) lives.push_back(c->Life());
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (!lives[i]->object) continue;  // destroyed by an earlier Awake
+        Component& c = *sorted[i];
+        if (!c.owner->ActiveInHierarchy() || c.IsDestroying()) continue;
+        if (!c.awoken) {
+            c.awoken = true;
+            c.Awake();
+            if (!lives[i]->object) continue;
+        }
+        if (c.enabled && !c.running && c.owner->ActiveInHierarchy()) EnableOne(c);
+    }
+}
+
+void Runtime::Deactivate(const std::vector<Component*>& list) {
+    for (Component* c : list)
+        if (c->running) DisableOne(*c);
+}
+
+void Runtime::EnableOne(Component& c) {
+    c.running = true;
+    pendingRunning.push_back(&c);
+    if (!c.started && !c.startQueued) {
+        c.startQueued = true;
+        pendingStart.push_back(&c);
+    }
+    c.OnEnable();
+}
+
+void Runtime::DisableOne(Component& c) {
+    c.running = false;
+    // Removed entries are nulled, not erased, so that a step in progress keeps its indices.
+    if (c.runningIndex < runningList.size() && runningList[c.runningIndex] == &c) runningList[c.runningIndex] = nullptr;
+    EraseValue(pendingRunning, &c);
+    if (c.startQueued) {
+        c.startQueued = false;
+        EraseValue(pendingStart, &c);
+    }
+    StopAllRoutines(c);
+    c.OnDisable();
+}
+
+void Runtime::MergePending() {
+    if (iterating > 0) return;
+    const bool hasHoles = std::find(runningList.begin(), runningList.end(), nullptr) != runningList.end();
+    if (pendingRunning.empty() && !hasHoles) return;
+    if (hasHoles) EraseValue(runningList, nullptr);
+    if (!pendingRunning.empty()) {
+        std::stable_sort(pendingRunning.begin(), pendingRunning.end(), RunsBefore);
+        std::vector<Component*> merged;
+        merged.reserve(runningList.size() + pendingRunning.size());
+        std::merge(runningList.begin(), runningList.end(), pendingRunning.begin(), pendingRunning.end(),
+                   std::back_inserter(merged), RunsBefore);
+        runningList.swap(merged);
+        pendingRunning.clear();
+    }
+    for (std::size_t i = 0; i < runningList.size(); ++i) runningList[i]->runningIndex = i;
+}
+
+void Runtime::RunStarts() {
+    std::vector<Component*> batch;
+    batch.swap(pendingStart);
+    std::stable_sort(batch.begin(), batch.end(), RunsBefore);
+    std::vector<std::shared_ptr<Lifeline>> lives;
+    lives.reserve(batch.size());
+    for (Component* c : batch) lives.push_back(c->Life());
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        if (!lives[i]->object) continue;
+        Component& c = *batch[i];
+        if (!c.startQueued) continue;  // disabled meanwhile: queued again when re-enabled
+        c.startQueued = false;
+        if (c.running && !c.started) {
+            c.started = true;
+            c.Start();
+        }
+    }
+}
+
+void Runtime::ForEachRunning(void (Component::*step)()) {
+    MergePending();
+    ++iterating;
+    const std::size_t n = runningList.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = runningList[i];
+        if (c && c->started) (c->*step)();
+    }
+    --iterating;
+}
+
+std::vector<Component*> Runtime::RunningComponents() const {
+    std::vector<Component*> out;
+    for (Component* c : runningList)
+        if (c) out.push_back(c);
+    for (Component* c : pendingRunning) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), RunsBefore);
+    return out;
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle Runtime::StartRoutine(Component& host, Routine routine) {
+    if (!routine.Valid()) return {};
+    if (!host.IsActiveAndEnabled() || host.IsDestroying()) {
+        Log::Debug("routine not started: its host '" + host.GetGameObject().Name() + "' is inactive");
+        return {};
+    }
+    auto state = std::make_shared<RoutineState>();
+    state->handle = routine.Release();
+    state->handle.promise().state = state.get();
+    state->host = &host;
+    state->sequence = nextRoutineSequence++;
+    host.routines.push_back(state);
+    RoutineHandle handle(state);
+    Drive(state);
+    return handle;
+}
+
+void Runtime::Drive(const std::shared_ptr<RoutineState>& keep) {
+    std::shared_ptr<RoutineState> state = keep;
+    if (state->dead || state->finished || !state->handle) return;
+    state->wait = WaitKind::None;
+    state->running = true;
+    state->handle.resume();
+    state->running = false;
+    if (state->dead) {
+        if (state->handle) {
+            state->handle.destroy();
+            state->handle = {};
+        }
+        return;
+    }
+    if (state->handle.done()) Finish(state);
+}
+
+void Runtime::Finish(const std::shared_ptr<RoutineState>& state) {
+    state->finished = true;
+    state->handle.destroy();
+    state->handle = {};
+    EraseValue(state->host->routines, state);
+    auto waiters = std::move(state->waiters);
+    for (auto& w : waiters)
+        if (!w->dead && w->wait == WaitKind::Routine) Drive(w);
+}
+
+void Runtime::KillRoutine(const std::shared_ptr<RoutineState>& state) {
+    if (state->dead || state->finished) return;
+    state->dead = true;
+    if (!state->running && state->handle) {
+        state->handle.destroy();
+        state->handle = {};
+    }
+    for (auto& w : state->waiters) resumeSoon.push_back(w);
+    state->waiters.clear();
+}
+
+void Runtime::StopRoutine(const std::shared_ptr<RoutineState>& state) {
+    if (!state || state->dead || state->finished) return;
+    KillRoutine(state);
+    if (state->host) EraseValue(state->host->routines, state);
+}
+
+void Runtime::StopAllRoutines(Component& host) {
+    auto list = std::move(host.routines);
+    host.routines.clear();
+    for (auto& s : list) s->dead = true;  // first all, so that none resumes a sibling
+    for (auto& s : list) {
+        s->dead = false;
+        KillRoutine(s);
+    }
+}
+
+void Runtime::ArmWait(RoutineState& state, WaitKind kind, double seconds) {
+    state.wait = kind;
+    auto self = state.shared_from_this();
+    switch (kind) {
+        case WaitKind::NextFrame:
+            state.armedFrame = time.frameCount;
+            nextFrameWaits.push_back(self);
+            break;
+        case WaitKind::Scaled:
+            state.armedFrame = time.frameCount;
+            state.wakeAt = time.time + std::max(0.0, seconds);
+            timedWaits.push_back(self);
+            break;
+        case WaitKind::Unscaled:
+            state.armedFrame = time.frameCount;
+            state.wakeAt = time.unscaledTime + std::max(0.0, seconds);
+            timedWaits.push_back(self);
+            break;
+        case WaitKind::FixedStep:
+            state.armedFrame = time.fixedStepCount;
+            fixedWaits.push_back(self);
+            break;
+        default:
+            break;
+    }
+}
+
+void Runtime::WaitOnRoutine(RoutineState& waiter, RoutineState& target) {
+    waiter.wait = WaitKind::Routine;
+    target.waiters.push_back(waiter.shared_from_this());
+}
+
+void Runtime::WaitOnOperation(RoutineState& waiter, const std::shared_ptr<OperationState>& op) {
+    waiter.wait = WaitKind::Operation;
+    waiter.operation = op;
+    waiter.armedFrame = time.frameCount;
+    operationWaits.push_back(waiter.shared_from_this());
+}
+
+std::size_t Runtime::WaitingRoutineCount() const {
+    std::size_t n = 0;
+    for (const auto* list : {&nextFrameWaits, &timedWaits, &fixedWaits, &operationWaits})
+        for (const auto& s : *list)
+            if (!s->dead && !s->finished) ++n;
+    return n;
+}
+
+void Runtime::ResumeReady(std::vector<std::shared_ptr<RoutineState>>& list,
+                          const std::function<bool(const RoutineState&)>& ready) {
+    if (list.empty()) return;
+    std::vector<std::shared_ptr<RoutineState>> pending;
+    pending.swap(list);
+    std::vector<std::shared_ptr<RoutineState>> due;
+    std::vector<std::shared_ptr<RoutineState>> keep;
+    keep.reserve(pending.size());
+    for (auto& s : pending) {
+        if (s->dead || s->finished) continue;
+        (ready(*s) ? due : keep).push_back(std::move(s));
+    }
+    // Waits armed while resuming go after the ones still waiting.
+    keep.insert(keep.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+    list.swap(keep);
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+        if (a->host != b->host) return RunsBefore(a->host, b->host);
+        return a->sequence < b->sequence;
+    });
+    for (auto& s : due)
+        if (!s->dead) Drive(s);
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void Runtime::AddSubsystem(Subsystem* s) {
+    if (std::find(subsystems.begin(), subsystems.end(), s) == subsystems.end()) subsystems.push_back(s);
+}
+
+void Runtime::RemoveSubsystem(Subsystem* s) { EraseValue(subsystems, s); }
+
+void Runtime::Frame(double realDelta) {
+    TimeState& t = time;
+    ++t.frameCount;
+    const double dt = std::clamp(realDelta, 0.0, t.maximumDeltaTime);
+    t.unscaledDeltaTime = dt;
+    t.deltaTime = dt * t.timeScale;
+    t.time += t.deltaTime;
+    t.unscaledTime += dt;
+    t.smoothDeltaTime += (t.deltaTime - t.smoothDeltaTime) * 0.2;
+
+    for (Subsystem* s : std::vector<Subsystem*>(subsystems)) s->PollInput();
+
+    MergePending();
+    RunStarts();
+
+    // Physics steps while the accumulated scaled time holds one; the rest is dropped after a few.
+    t.accumulator += t.deltaTime;
+    int steps = 0;
+    while (t.fixedDeltaTime > 0.0 && t.accumulator + 1e-9 >= t.fixedDeltaTime) {
+        if (steps == t.maxStepsPerFrame) {
+            t.accumulator = 0.0;
+            break;
+        }
+        t.inFixedStep = true;
+        ForEachRunning(&Component::FixedUpdate);
+        const float step = static_cast<float>(t.fixedDeltaTime);
+        for (Subsystem* s : std::vector<Subsystem*>(subsystems)) s->StepPhysics(step);
+        ++t.fixedStepCount;
+        t.fixedTime += t.fixedDeltaTime;
+        const std::uint64_t stepNow = t.fixedStepCount;
+        ResumeReady(fixedWaits, [stepNow](const RoutineState& s) { return stepNow > s.armedFrame; });
+        t.inFixedStep = false;
+        t.accumulator -= t.fixedDeltaTime;
+        ++steps;
+    }
+    if (t.accumulator < 0.0) t.accumulator = 0.0;
+
+    ForEachRunning(&Component::Update);
+
+    const std::uint64_t frame = t.frameCount;
+    {
+        auto soon = std::move(resumeSoon);
+        resumeSoon.clear();
+        for (auto& s : soon)
+            if (!s->dead && !s->finished && s->wait == WaitKind::Routine) Drive(s);
+    }
+    ResumeReady(nextFrameWaits, [frame](const RoutineState& s) { return frame > s.armedFrame; });
+    ResumeReady(timedWaits, [&t, frame](const RoutineState& s) {
+        if (frame <= s.armedFrame) return false;
+        return (s.wait == WaitKind::Unscaled ? t.unscaledTime : t.time) + 1e-9 >= s.wakeAt;
+    });
+    ResumeReady(operationWaits, [frame](const RoutineState& s) {
+        return frame > s.armedFrame && (!s.operation || s.operation->done);
+    });
+
+    for (Subsystem* s : std::vector<Subsystem*>(subsystems))
+        s->AnimateTweens(static_cast<float>(t.deltaTime), static_cast<float>(t.unscaledDeltaTime));
+
+    ForEachRunning(&Component::LateUpdate);
+
+    for (Subsystem* s : std::vector<Subsystem*>(subsystems)) s->Render();
+
+    for (Subsystem* s : std::vector<Subsystem*>(subsystems)) s->EndOfFrame();
+    FlushDestroys();
+    RunSceneOperations();
+    FlushDestroys();
+}
+
+void Runtime::Shutdown() {
+    if (shuttingDown) return;
+    shuttingDown = true;
+    for (Component* c : RunningComponents()) {
+        auto life = c->Life();
+        if (life->object && c->running) c->OnApplicationQuit();
+    }
+    for (Scene* s : std::vector<Scene*>(loaded)) UnloadNow(*s);
+    for (GameObject* root : std::vector<GameObject*>(survivors->roots)) DestroyTree(*root);
+    sceneOps.clear();
+    destroyQueue.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Scenes own game objects. The build list names scene 0 (the main scene) and the level
+// scenes 1..N; each entry carries the builder that creates its objects when it loads.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+/// One entry of the build list: a name and the code that fills a freshly loaded scene.
+struct SceneEntry {
+    std::string name;
+    std::function<void(class Scene&)> build;
+};
+
+enum class LoadSceneMode { Single, Additive };
+
+class Scene {
+public:
+    /// Position in the build list (-1 for the runtime's own hidden scenes).
+    int BuildIndex() const { return buildIndex; }
+    const std::string& Name() const { return name; }
+    /// True from the end of its load until its unload starts.
+    bool IsLoaded() const { return loaded; }
+    /// Root objects in hierarchy order.
+    const std::vector<GameObject*>& RootObjects() const { return roots; }
+    /// Every object of the scene (roots and children), in creation order.
+    std::vector<GameObject*> AllObjects() const;
+    std::size_t ObjectCount() const { return objects.size(); }
+
+private:
+    friend class Runtime;
+    friend class GameObject;
+    friend class Transform;
+    void Adopt(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> Release(GameObject* object);
+    void RemoveRoot(GameObject* object);
+
+    std::string name;
+    int buildIndex = -1;
+    bool loaded = false;
+    bool unloading = false;
+    bool runs = true;  // false for the prefab store: nothing in it ever runs
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<GameObject*> roots;
+};
+
+}  // namespace engine
