@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building, testing and playing Road Wreck need.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libglew-dev libglm-dev libbullet-dev nlohmann-json3-dev
   libfreetype-dev libstb-dev fonts-dejavu-core libimgui-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -1,0 +1,124 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+struct Flag {
+    const char* name;
+    const char* value;  // name of the value in the help text, or nullptr for a switch
+    const char* help;
+    std::function<std::optional<std::string>(Options&, const std::string&)> apply;
+};
+
+template <class T>
+std::optional<T> ParseNumber(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+const std::vector<Flag>& Flags() {
+    static const std::vector<Flag> flags = {
+        {"--help", nullptr, "print this help and exit",
+         [](Options& o, const std::string&) -> std::optional<std::string> { o.help = true; return std::nullopt; }},
+        {"--headless", nullptr, "run without a window, with a fixed frame time",
+         [](Options& o, const std::string&) -> std::optional<std::string> { o.headless = true; return std::nullopt; }},
+        {"--frames", "N", "stop after N frames",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             auto n = ParseNumber<long>(v);
+             if (!n || *n < 0) return "--frames expects a whole number of frames, 0 or more, not '" + v + "'";
+             o.frames = *n;
+             return std::nullopt;
+         }},
+        {"--frame-time", "S", "seconds per frame of a headless run (default 1/60)",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             auto s = ParseNumber<double>(v);
+             if (!s || !(*s > 0.0) || *s > 1.0) return "--frame-time expects seconds above 0 and at most 1, not '" + v + "'";
+             o.frameTime = *s;
+             return std::nullopt;
+         }},
+        {"--data-dir", "DIR", "where progress is kept (default $XDG_DATA_HOME/roadwreck)",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--data-dir expects a folder";
+             o.dataDir = v;
+             return std::nullopt;
+         }},
+        {"--content", "DIR", "where the content files are (default: the project's content folder)",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--content expects a folder";
+             o.contentDir = v;
+             return std::nullopt;
+         }},
+        {"--seed", "N", "seed of all game randomness (default 1)",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             auto n = ParseNumber<std::uint64_t>(v);
+             if (!n) return "--seed expects a whole number, not '" + v + "'";
+             o.seed = *n;
+             return std::nullopt;
+         }},
+        {"--verbose", nullptr, "log more, and echo the in-game log console",
+         [](Options& o, const std::string&) -> std::optional<std::string> { o.verbose = true; return std::nullopt; }},
+        {"--trace", "FILE", "write one JSON line per game lifecycle event to FILE",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--trace expects a file";
+             o.trace = v;
+             return std::nullopt;
+         }},
+    };
+    return flags;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        const Flag* flag = nullptr;
+        for (const Flag& f : Flags())
+            if (arg == f.name) flag = &f;
+        if (!flag) {
+            result.error = "unknown option '" + args[i] + "' (see --help)";
+            return result;
+        }
+        if (flag->value && !inlineValue) {
+            if (i + 1 >= args.size()) {
+                result.error = std::string(flag->name) + " expects " + flag->value;
+                return result;
+            }
+            value = args[++i];
+        } else if (!flag->value && inlineValue) {
+            result.error = std::string(flag->name) + " takes no value";
+            return result;
+        }
+        if (auto problem = flag->apply(result.options, value)) {
+            result.error = *problem;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string HelpText() {
+    std::ostringstream out;
+    out << "usage: roadwreck [options]\n\nRoad Wreck: launch the wheel, wreck the cars, reach the finish.\n\noptions:\n";
+    for (const Flag& f : Flags()) {
+        std::string left = std::string("  ") + f.name + (f.value ? std::string(" ") + f.value : "");
+        if (left.size() < 22) left.resize(22, ' ');
+        else left += "  ";
+        out << left << f.help << "\n";
+    }
+    return out.str();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The program's command line: a table of flags, each with its help line and parser.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Everything the command line can set; defaults are what a plain `roadwreck` does.
+struct Options {
+    bool headless = false;
+    long frames = -1;                  // stop after this many frames; -1 runs until quit
+    double frameTime = 1.0 / 60.0;     // seconds per frame of a headless run
+    std::filesystem::path dataDir;     // empty: the platform default
+    std::filesystem::path contentDir;  // empty: found beside the program or in the source tree
+    std::uint64_t seed = 1;
+    bool verbose = false;
+    std::filesystem::path trace;       // empty: no trace
+    bool help = false;
+};
+
+/// Result of parsing: the options, or one line saying what is wrong.
+struct ParseResult {
+    Options options;
+    std::optional<std::string> error;
+};
+
+/// Parses argv (without the program name).
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+/// The text `--help` prints.
+std::string HelpText();
