@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 
@@ -169,13 +170,12 @@ GameObject* Runtime::CloneTree(const GameObject& source, Transform* parent, Scen
     auto owned = std::make_unique<GameObject>(source.Name());
     GameObject* copy = owned.get();
     const Transform& st = source.GetTransform();
-    if (typeid(st) != typeid(Transform) && st.cloner) {
-        copy->ReplaceTransform(st.cloner(st));
-    } else {
-        copy->transform->localPosition = st.localPosition;
-        copy->transform->localRotation = st.localRotation;
-        copy->transform->localScale = st.localScale;
-    }
+    // A derived transform (a RectTransform) is copied whole; its pose is set after the swap,
+    // which would otherwise carry over the fresh object's default pose.
+    if (typeid(st) != typeid(Transform) && st.cloner) copy->ReplaceTransform(st.cloner(st));
+    copy->transform->localPosition = st.localPosition;
+    copy->transform->localRotation = st.localRotation;
+    copy->transform->localScale = st.localScale;
     ctx.Map(&source, copy);
     ctx.Map(&st, copy->transform);
     copy->layer = source.layer;

@@ -1,0 +1,26 @@
+#include "engine/render/Light.h"
+
+#include <algorithm>
+
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+Light::~Light() { RenderRegistry<Light>::Remove(this); }
+
+Light* Light::Sun() {
+    const auto& all = RenderRegistry<Light>::All();
+    if (Light* chosen = RenderSettings::Sun(); chosen && std::find(all.begin(), all.end(), chosen) != all.end())
+        return chosen;
+    for (Light* l : all)
+        if (l->Type() == LightType::Directional) return l;
+    return nullptr;
+}
+
+void Light::SetShadowStrength(float value) { shadowStrength = std::clamp(value, 0.0f, 1.0f); }
+
+void Light::OnEnable() { RenderRegistry<Light>::Add(this); }
+void Light::OnDisable() { RenderRegistry<Light>::Remove(this); }
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include "engine/render/gl/ShaderSources.h"
+
+namespace engine::gl::shaders {
+
+const char* const SurfaceVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform vec4 uTexST;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorldPos = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const SurfaceFragment = R"(#version 330 core
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform sampler2D uMainTex;
+uniform int uLit;
+uniform vec3 uSunToLight;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uShadowColor;
+uniform int uShadowMode;          // 0 none, 1 hard, 2 soft
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
+uniform float uShadowStrength;
+uniform float uShadowNormalOffset;
+uniform float uShadowTexel;
+uniform int uFogMode;             // 0 off, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;          // density, start, end
+uniform vec3 uCameraPos;
+out vec4 fragColor;
+
+float ShadowVisibility(vec3 n) {
+    vec4 s = uShadowMatrix * vec4(vWorldPos + n * uShadowNormalOffset, 1.0);
+    vec3 c = s.xyz / s.w;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+    if (uShadowMode == 1) return texture(uShadowMap, c);
+    float sum = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            sum += texture(uShadowMap, vec3(c.xy + vec2(x, y) * uShadowTexel * 1.5, c.z));
+    return sum / 9.0;
+}
+
+void main() {
+    vec4 albedo = uColor * texture(uMainTex, vUv);
+    vec3 rgb = albedo.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        float ndl = max(dot(n, uSunToLight), 0.0);
+        vec3 direct = uSunColor * ndl;
+        vec3 total = uAmbient + direct;
+        vec3 light = total;
+        if (uShadowMode > 0 && ndl > 0.0) {
+            float visible = ShadowVisibility(n);
+            // A shadow takes away the sun's share, but never below the shadow colour.
+            vec3 shadowed = max(total - direct * (1.0 - visible), uShadowColor);
+            light = min(total, mix(total, shadowed, uShadowStrength));
+        }
+        rgb *= light;
+    }
+    rgb += uEmission;
+    if (uFogMode > 0) {
+        float d = length(vWorldPos - uCameraPos);
+        float f;
+        if (uFogMode == 1) f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
+        else if (uFogMode == 2) f = exp(-uFogParams.x * d);
+        else { float k = uFogParams.x * d; f = exp(-k * k); }
+        rgb = mix(uFogColor, rgb, clamp(f, 0.0, 1.0));
+    }
+    fragColor = vec4(rgb, albedo.a);
+}
+)";
+
+const char* const DepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModelViewProj;
+void main() { gl_Position = uModelViewProj * vec4(aPosition, 1.0); }
+)";
+
+const char* const DepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* const FullScreenVertex = R"(#version 330 core
+out vec2 vNdc;
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vNdc = p;
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const SkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCameraPos;
+uniform vec4 uTop;
+uniform vec4 uHorizon;
+uniform vec4 uBottom;
+uniform float uExponent;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec4 near = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    float h = dir.y;
+    vec3 c = h >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, pow(h, uExponent))
+                      : mix(uHorizon.rgb, uBottom.rgb, pow(-h, uExponent));
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* const PresentFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform float uAberration;
+out vec4 fragColor;
+void main() {
+    vec2 fromCentre = vUv - 0.5;
+    // Colour fringes grow toward the edges: red pulled in, blue pushed out.
+    vec2 shift = fromCentre * dot(fromCentre, fromCentre) * uAberration * 0.16;
+    float r = texture(uScene, vUv - shift).r;
+    float g = texture(uScene, vUv).g;
+    float b = texture(uScene, vUv + shift).b;
+    fragColor = vec4(r, g, b, 1.0);
+}
+)";
+
+const char* const SpriteVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorldPos;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vWorldPos = aPosition;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const SpriteFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorldPos;
+uniform sampler2D uMainTex;
+uniform vec4 uColor;
+uniform int uAlphaTexture;        // 0 colour, 1 coverage in red, 2 signed distance in red (glyph atlases)
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
+uniform vec3 uCameraPos;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uMainTex, vUv);
+    if (uAlphaTexture == 1) t = vec4(1.0, 1.0, 1.0, t.r);
+    if (uAlphaTexture == 2) {
+        float w = max(fwidth(t.r), 1e-4);
+        t = vec4(1.0, 1.0, 1.0, smoothstep(0.5 - w, 0.5 + w, t.r));
+    }
+    vec4 c = t * vColor * uColor;
+    if (uFogMode > 0) {
+        float d = length(vWorldPos - uCameraPos);
+        float f;
+        if (uFogMode == 1) f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
+        else if (uFogMode == 2) f = exp(-uFogParams.x * d);
+        else { float k = uFogParams.x * d; f = exp(-k * k); }
+        c.rgb = mix(uFogColor, c.rgb, clamp(f, 0.0, 1.0));
+    }
+    fragColor = c;
+}
+)";
+
+}  // namespace engine::gl::shaders

@@ -1,0 +1,33 @@
+#pragma once
+// The sky behind everything a camera draws: a gradient by height of the view direction.
+
+#include "engine/render/gl/FrameContext.h"
+#include "engine/render/gl/GlProgram.h"
+
+namespace engine {
+class Material;
+}
+
+namespace engine::gl {
+
+class SkyPass {
+public:
+    SkyPass() = default;
+    SkyPass(const SkyPass&) = delete;
+    SkyPass& operator=(const SkyPass&) = delete;
+    ~SkyPass();
+
+    /// Builds the program; false when it does not compile.
+    bool Initialize();
+    /// Fills the current viewport with `sky` as seen from `view` (depth untouched).
+    void Draw(const ViewState& view, const Material& sky, FrameContext& frame);
+    /// A full-screen triangle without vertex data (shared with other full-screen passes).
+    GLuint EmptyVertexArray() const { return emptyVao; }
+
+private:
+    GlProgram program;
+    GLint invViewProj = -1, top = -1, horizon = -1, bottom = -1, exponent = -1;
+    GLuint emptyVao = 0;
+};
+
+}  // namespace engine::gl
