@@ -1,0 +1,8 @@
+#pragma once
+// Fills a level scene from its description.
+
+#include "engine/core/Scene.h"
+#include "game/content/LevelDescription.h"
+
+/// Creates the level's objects: for now its root object, named after the level.
+void BuildLevelScene(engine::Scene& scene, const LevelDescription& level);

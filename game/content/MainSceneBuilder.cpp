@@ -1,0 +1,29 @@
+#include "game/content/MainSceneBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/EventTrace.h"
+#include "game/core/GameC.h"
+#include "game/core/LevelsController.h"
+#include "game/core/SaveLoadSystem.h"
+#include "game/core/SceneLevelsProvider.h"
+#include "game/presentation/SlowmotionController.h"
+
+void BuildMainScene(engine::Scene&, const MainSceneSettings& settings) {
+    using engine::GameObject;
+
+    GameObject::Create("GameC")->AddComponent<GameC>()->targetFrameRate = settings.targetFrameRate;
+    // Created right after the game controller and in its execution order: it subscribes
+    // first, so the trace shows each event before anyone's reaction to it.
+    GameObject::Create("EventTrace")->AddComponent<EventTrace>();
+
+    GameObject::Create("SaveLoadSystem")->AddComponent<SaveLoadSystem>()->saveDelay = settings.saveDelay;
+
+    GameObject* levels = GameObject::Create("LevelsController");
+    levels->AddComponent<SceneLevelsProvider>()->activateNewScene = settings.activateNewScene;
+    auto* controller = levels->AddComponent<LevelsController>();
+    controller->levelOffset = settings.levelOffset;
+    controller->OnValidate();
+
+    GameObject::Create("SlowmotionController")->AddComponent<SlowmotionController>()->FixedTimeStep =
+        settings.fixedTimeStep;
+}

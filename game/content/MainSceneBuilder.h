@@ -1,0 +1,10 @@
+#pragma once
+// Fills the main scene (scene 0, loaded for the whole run) with the game's spine: the game
+// controller, the event trace, the save system, the level sequencer with its scene provider
+// and the slow-motion controller.
+
+#include "engine/core/Scene.h"
+#include "game/content/MainSceneSettings.h"
+
+/// Creates the main scene's objects with `settings` applied.
+void BuildMainScene(engine::Scene& scene, const MainSceneSettings& settings);

@@ -1,0 +1,40 @@
+#pragma once
+// Writes the game controller's events, as they are raised, to a trace file: one JSON line
+// per event, e.g. {"frame":14,"time":0.233,"event":"OnLevelLoaded","arg":1}. "frame" is the
+// engine's frame count, "time" the real (unscaled) clock in seconds; events without an
+// argument have no "arg". The component sits in the main scene and writes only while a
+// trace file is open.
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+class EventTrace : public engine::Component {
+public:
+    /// Starts a trace into `file` (replaced if it exists); false, with a log line, if it
+    /// cannot be written.
+    static bool Open(const std::filesystem::path& file);
+    /// Ends the trace and closes the file.
+    static void Close();
+    /// True while a trace file is open.
+    static bool IsOpen();
+
+    /// Runs right after the game controller, so it hears every event before anyone reacts.
+    int ExecutionOrder() const override { return -1; }
+    /// Subscribes to the game controller's five events.
+    void Start() override;
+    /// Detaches its handlers.
+    void OnDisable() override;
+
+private:
+    void GameC_OnInitCompleted();
+    void GameC_OnShowFadeUI();
+    void GameC_OnLevelStartLoading(int level);
+    void GameC_OnLevelLoaded(int sceneId);
+    void GameC_OnLevelEnd(bool playerWin);
+    static void Write(std::string_view event, std::optional<long long> number, std::optional<bool> flag);
+
+    bool subscribed = false;
+};

@@ -1,0 +1,70 @@
+#include "game/core/GameC.h"
+
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "game/core/CoroutineTemplate.h"
+#include "game/core/LevelsController.h"
+#include "game/core/SLS.h"
+#include "game/presentation/SlowmotionController.h"
+#include "game/services/AnalyticsHelper.h"
+
+void GameC::Start() {
+    if (LevelsController* levels = LevelsController::Instance())
+        levels->OnLevelLoaded.Subscribe(this, &GameC::InvokeOnLevelLoaded);
+    engine::Application::SetTargetFrameRate(targetFrameRate);
+    // One frame later, so that every component of the main scene has subscribed in its own
+    // first-frame step before the first event is raised.
+    StartRoutine(CoroutineTemplate::DoAfterNextFrameCoroutine([this] { InitStep(); }));
+}
+
+void GameC::InitStep() {
+    OnInitCompleted.Raise();
+    AnalyticsHelper::Init();
+    LoadLevel();
+}
+
+void GameC::OnApplicationQuit() {
+    std::vector<engine::Ref<engine::Component>> running;
+    for (engine::Component* component : engine::FindObjectsOfType<engine::Component>())
+        if (!dynamic_cast<engine::Transform*>(component)) running.emplace_back(component);
+    for (const engine::Ref<engine::Component>& component : running)
+        if (component) component->SetEnabled(false);
+}
+
+void GameC::LoadLevel() {
+    SLS::Save();
+    OnShowFadeUI.Raise();
+}
+
+void GameC::InvokeOnStartLevelLoading() {
+    const SaveLoadData* data = SLS::Data();
+    const int level = data ? data->Game.Level.Value() : 1;
+    AnalyticsHelper::StartLevel();
+    OnLevelStartLoading.Raise(level);
+}
+
+void GameC::InvokeOnLevelLoaded(int sceneId) { OnLevelLoaded.Raise(sceneId); }
+
+void GameC::UnloadLevel(bool nextLvl) {
+    if (!nextLvl) return;
+    if (SaveLoadData* data = SLS::Data()) data->Game.Level.SetValue(data->Game.Level.Value() + 1);
+}
+
+void GameC::LevelEnd(bool playerWin) {
+    if (playerWin) AnalyticsHelper::CompleteLevel();
+    else AnalyticsHelper::FailLevel();
+    OnLevelEnd.Raise(playerWin);
+}
+
+void GameC::NextLevel() {
+    UnloadLevel(true);
+    LoadLevel();
+}
+
+void GameC::RestartLevel() {
+    if (SlowmotionController* slowmotion = SlowmotionController::Instance()) slowmotion->SetTimeScale(1.0f);
+    LoadLevel();
+}

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "../GameTestSupport.h"
+#include "game/core/SaveDocument.h"
+
+namespace {
+
+using gametest::DefaultDocument;
+
+TEST(SaveDocument, NewPlayerTreeWritesTheDefaultDocumentByteForByte) {
+    SaveLoadData data;
+    EXPECT_EQ(WriteSaveDocument(data), DefaultDocument);
+}
+
+struct MergeCase {
+    const char* what;
+    const char* stored;
+    const char* expected;  // the document the merged tree writes back
+};
+
+class SaveDocumentMerge : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(SaveDocumentMerge, MembersOverwriteDefaultsAndTheRestStays) {
+    std::string problem;
+    auto data = ReadSaveDocument(GetParam().stored, problem);
+    ASSERT_TRUE(data) << problem;
+    EXPECT_EQ(WriteSaveDocument(*data), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveDocumentMerge,
+    ::testing::Values(
+        MergeCase{"no Settings member: sound and vibration stay on",
+                  R"({"Game":{"Level":{"Value":7},"Coins":{"Value":30}}})",
+                  R"({"Game":{"Level":{"Value":7},"Coins":{"Value":30},"Upgrades":{"Mass":{"Level":{"Value":0},"Cost":{"Value":100}},"Power":{"Level":{"Value":0},"Cost":{"Value":100}},"Size":{"Level":{"Value":0},"Cost":{"Value":100}}}},"Settings":{"SoundEnabled":{"Value":true},"VibrationEnabled":{"Value":true}}})"},
+        MergeCase{"only Power stored: Mass and Size keep their defaults and their places",
+                  R"({"Game":{"Upgrades":{"Power":{"Level":{"Value":3},"Cost":{"Value":400}}}}})",
+                  R"({"Game":{"Level":{"Value":1},"Coins":{"Value":0},"Upgrades":{"Mass":{"Level":{"Value":0},"Cost":{"Value":100}},"Power":{"Level":{"Value":3},"Cost":{"Value":400}},"Size":{"Level":{"Value":0},"Cost":{"Value":100}}}},"Settings":{"SoundEnabled":{"Value":true},"VibrationEnabled":{"Value":true}}})"},
+        MergeCase{"upgrades stored out of order: the map order stays Mass, Power, Size",
+                  R"({"Game":{"Upgrades":{"Size":{"Level":{"Value":2}},"Mass":{"Cost":{"Value":900}}}}})",
+                  R"({"Game":{"Level":{"Value":1},"Coins":{"Value":0},"Upgrades":{"Mass":{"Level":{"Value":0},"Cost":{"Value":900}},"Power":{"Level":{"Value":0},"Cost":{"Value":100}},"Size":{"Level":{"Value":2},"Cost":{"Value":100}}}},"Settings":{"SoundEnabled":{"Value":true},"VibrationEnabled":{"Value":true}}})"},
+        MergeCase{"unknown members, an unknown upgrade and a cell without Value are ignored",
+                  R"({"Extra":1,"Game":{"Bonus":{"Value":3},"Level":{},"Coins":{"Value":5,"Old":1},"Upgrades":{"Speed":{"Level":{"Value":9}}}},"Settings":{"Music":{"Value":false},"VibrationEnabled":{"Value":false}}})",
+                  R"({"Game":{"Level":{"Value":1},"Coins":{"Value":5},"Upgrades":{"Mass":{"Level":{"Value":0},"Cost":{"Value":100}},"Power":{"Level":{"Value":0},"Cost":{"Value":100}},"Size":{"Level":{"Value":0},"Cost":{"Value":100}}}},"Settings":{"SoundEnabled":{"Value":true},"VibrationEnabled":{"Value":false}}})"}));
+
+struct DamagedCase {
+    const char* stored;
+    const char* problemPath;
+};
+
+class SaveDocumentDamaged : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(SaveDocumentDamaged, IsRejectedWithThePathOfTheBadMember) {
+    std::string problem;
+    EXPECT_EQ(ReadSaveDocument(GetParam().stored, problem), nullptr);
+    EXPECT_EQ(problem.rfind(GetParam().problemPath, 0), 0u) << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveDocumentDamaged,
+                         ::testing::Values(DamagedCase{R"({"Game":{"Level":)", "the document"},
+                                           DamagedCase{R"([1,2])", "the document"},
+                                           DamagedCase{R"({"Game":null})", "Game"},
+                                           DamagedCase{R"({"Game":{"Coins":{"Value":"many"}}})", "Game.Coins.Value"},
+                                           DamagedCase{R"({"Game":{"Coins":{"Value":1.5}}})", "Game.Coins.Value"},
+                                           DamagedCase{R"({"Game":{"Level":{"Value":3000000000}}})",
+                                                       "Game.Level.Value"},
+                                           DamagedCase{R"({"Game":{"Upgrades":{"Mass":{"Cost":7}}}})",
+                                                       "Game.Upgrades.Mass.Cost"},
+                                           DamagedCase{R"({"Settings":{"SoundEnabled":{"Value":1}}})",
+                                                       "Settings.SoundEnabled.Value"}));
+
+}  // namespace
