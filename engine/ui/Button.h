@@ -7,11 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
-
-class Graphic;
 
 /// How a button shows its state.
 enum class ButtonTransition { None, ColorTint };
