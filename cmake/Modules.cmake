@@ -39,5 +39,5 @@ function(rw_test name folder)
   target_compile_definitions(${name} PRIVATE
     ROADWRECK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     ROADWRECK_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LP_NUM_THREADS=2")
+  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "LP_NUM_THREADS=2")
 endfunction()
