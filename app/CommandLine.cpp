@@ -69,6 +69,31 @@ const std::vector<Flag>& Flags() {
              o.trace = v;
              return std::nullopt;
          }},
+        {"--no-render", nullptr, "draw nothing: no window and no OpenGL context",
+         [](Options& o, const std::string&) -> std::optional<std::string> { o.render = false; return std::nullopt; }},
+        {"--demo", nullptr, "run the engine demo scene instead of the game",
+         [](Options& o, const std::string&) -> std::optional<std::string> { o.demo = true; return std::nullopt; }},
+        {"--screenshot", "FILE", "write a PNG of one frame (see --at-frame) to FILE",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--screenshot expects a file";
+             o.screenshot = v;
+             return std::nullopt;
+         }},
+        {"--at-frame", "N", "the frame --screenshot captures (default: the last of --frames, else the first)",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             auto n = ParseNumber<long>(v);
+             if (!n || *n < 1) return "--at-frame expects a frame number, 1 or more, not '" + v + "'";
+             o.screenshotFrame = *n;
+             return std::nullopt;
+         }},
+        {"--input-script", "FILE", "play the input in FILE (lines of: frame tap|down|move|up x y, frame key NAME)",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--input-script expects a file";
+             o.inputScript = v;
+             return std::nullopt;
+         }},
+        {"--print-frame-times", nullptr, "time every frame (waiting for the GPU) and print median and worst",
+         [](Options& o, const std::string&) -> std::optional<std::string> { o.printFrameTimes = true; return std::nullopt; }},
     };
     return flags;
 }

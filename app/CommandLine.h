@@ -17,6 +17,12 @@ struct Options {
     std::uint64_t seed = 1;
     bool verbose = false;
     std::filesystem::path trace;       // empty: no trace
+    bool render = true;                // false: no window, no GL context, nothing drawn
+    bool demo = false;                 // run the engine demo scene instead of the game
+    std::filesystem::path screenshot;  // write a PNG of one frame (empty: none)
+    long screenshotFrame = -1;         // the frame to capture; -1: the last frame of a --frames run, else the first
+    bool printFrameTimes = false;      // print the frame cost figures at the end
+    std::filesystem::path inputScript; // input to play by frame number (empty: none)
     bool help = false;
 };
 

@@ -5,12 +5,15 @@
 #include <string>
 
 #include "Paths.h"
+#include "demo/DemoScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogConsole.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/AppShell.h"
+#include "game/content/ContentError.h"
 #include "game/content/SceneList.h"
 #include "game/core/EventTrace.h"
 
@@ -21,12 +24,38 @@ int Fail(const std::string& message, int status) {
     return status;
 }
 
+engine::ShellOptions ShellOptionsOf(const Options& options) {
+    engine::ShellOptions shell;
+    shell.headless = options.headless;
+    shell.render = options.render;
+    shell.frameTime = options.frameTime;
+    shell.frames = options.frames;
+    shell.screenshot = options.screenshot;
+    shell.screenshotFrame = options.screenshotFrame;
+    shell.printFrameTimes = options.printFrameTimes;
+    shell.inputScript = options.inputScript;
+    return shell;
+}
+
+// The engine demo: no content, no save data, just the scene and the frame loop.
+int RunDemo(const Options& options) {
+    engine::Runtime runtime;
+    engine::AppShell shell(ShellOptionsOf(options));
+    if (!shell.Open(runtime)) return Fail(shell.Error(), 1);
+    runtime.SetBuildList({DemoScene()});
+    runtime.LoadScene(0);
+    const int status = shell.Run();
+    runtime.Shutdown();
+    return status;
+}
+
 }  // namespace
 
 int RunGame(const Options& options, const char* argv0) {
     engine::Log::SetMinimumLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
     engine::LogConsole::SetEcho(options.verbose);
     engine::Random::Seed(options.seed);
+    if (options.demo) return RunDemo(options);
 
     std::filesystem::path contentDir = options.contentDir;
     if (contentDir.empty()) {
@@ -49,21 +78,19 @@ int RunGame(const Options& options, const char* argv0) {
     if (!options.trace.empty() && !EventTrace::Open(options.trace))
         return Fail("--trace: cannot write '" + options.trace.string() + "'", 2);
 
-    if (!options.headless)
-        engine::Log::Info("the game window is not available yet: running headless");
+    engine::AppShell shell(ShellOptionsOf(options));
+    if (!shell.Open(runtime)) return Fail(shell.Error(), 1);
 
     runtime.SetBuildList(std::move(scenes));
+    int status = 0;
     try {
         runtime.LoadScene(0);
-        for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-            runtime.Frame(options.frameTime);
-            if (engine::Application::QuitRequested()) break;
-        }
+        status = shell.Run();
     } catch (const ContentError& e) {
         return Fail(e.what(), 1);
     }
     runtime.Shutdown();
     engine::Prefs::Save();
     EventTrace::Close();
-    return 0;
+    return status;
 }

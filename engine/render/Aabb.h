@@ -9,11 +9,14 @@
 namespace engine {
 
 struct Aabb {
+    /// Lowest corner (empty: above the highest).
     glm::vec3 min{std::numeric_limits<float>::max()};
+    /// Highest corner.
     glm::vec3 max{-std::numeric_limits<float>::max()};
 
     /// True until a point has been added.
     bool IsEmpty() const { return min.x > max.x; }
+    /// The middle of the box.
     glm::vec3 Center() const { return (min + max) * 0.5f; }
     /// Full size along each axis.
     glm::vec3 Size() const { return max - min; }

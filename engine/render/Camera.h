@@ -22,6 +22,7 @@ public:
     /// The tag that marks the main camera.
     static constexpr const char* MainCameraTag = "MainCamera";
 
+    /// A 60-degree perspective camera that clears to the sky.
     Camera() = default;
     Camera(const Camera&) = default;
     ~Camera() override;
@@ -34,10 +35,13 @@ public:
     /// Vertical field of view in degrees (perspective).
     float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees);
+    /// Nearest distance drawn.
     float NearClipPlane() const { return nearClip; }
     void SetNearClipPlane(float value) { nearClip = value; }
+    /// Farthest distance drawn.
     float FarClipPlane() const { return farClip; }
     void SetFarClipPlane(float value) { farClip = value; }
+    /// True for a parallel projection (OrthographicSize()), false for perspective.
     bool Orthographic() const { return orthographic; }
     void SetOrthographic(bool value) { orthographic = value; }
     /// Half the vertical extent of an orthographic view, in world units.
@@ -49,6 +53,7 @@ public:
     /// Layers this camera draws (bit n for layer n).
     std::uint32_t CullingMask() const { return cullingMask; }
     void SetCullingMask(std::uint32_t value) { cullingMask = value; }
+    /// What the view is cleared to before drawing.
     CameraClear ClearFlags() const { return clearFlags; }
     void SetClearFlags(CameraClear value) { clearFlags = value; }
     /// Clear colour for CameraClear::SolidColor.
@@ -81,7 +86,9 @@ public:
     /// The ray from the camera through a screen pixel.
     Ray ScreenPointToRay(const glm::vec2& screen) const;
 
+    /// Joins the cameras that draw.
     void OnEnable() override;
+    /// Leaves the cameras that draw.
     void OnDisable() override;
 
 private:

@@ -15,6 +15,7 @@ enum class LightShadows { None, Hard, Soft };
 
 class Light : public Component {
 public:
+    /// A warm white sun without shadows.
     Light() = default;
     Light(const Light&) = default;
     ~Light() override;
@@ -23,6 +24,7 @@ public:
     /// else the first running directional light, else nullptr.
     static Light* Sun();
 
+    /// The kind of light.
     LightType Type() const { return type; }
     void SetType(LightType value) { type = value; }
     /// Colour of the light (alpha ignored).
@@ -31,6 +33,7 @@ public:
     /// Brightness multiplier of the colour.
     float Intensity() const { return intensity; }
     void SetIntensity(float value) { intensity = value; }
+    /// Shadows cast: none, hard or soft.
     LightShadows Shadows() const { return shadows; }
     void SetShadows(LightShadows value) { shadows = value; }
     /// How dark shadows get: 0 none, 1 full.
@@ -43,7 +46,9 @@ public:
     float ShadowNormalBias() const { return shadowNormalBias; }
     void SetShadowNormalBias(float value) { shadowNormalBias = value; }
 
+    /// Joins the lights the renderer may use.
     void OnEnable() override;
+    /// Leaves them.
     void OnDisable() override;
 
 private:

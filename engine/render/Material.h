@@ -45,12 +45,16 @@ public:
     /// An independent copy (its own colours; the texture is shared).
     std::shared_ptr<Material> Clone() const;
 
+    /// Name shown in logs (copies add " (Instance)").
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
+    /// The program it is drawn with.
     ShaderKind Shader() const { return shader; }
     void SetShader(ShaderKind value) { shader = value; }
+    /// Opaque, transparent (alpha) or additive.
     BlendMode Blend() const { return blend; }
     void SetBlend(BlendMode value) { blend = value; }
+    /// Back faces skipped, or both sides drawn.
     CullMode Cull() const { return cull; }
     void SetCull(CullMode value) { cull = value; }
 

@@ -24,13 +24,16 @@ struct SubMesh {
 
 class Mesh {
 public:
+    /// An empty mesh.
     Mesh() = default;
     /// A named, empty mesh.
     explicit Mesh(std::string name) : name(std::move(name)) {}
+    /// Copies the data; the copy uploads its own GPU copy.
     Mesh(const Mesh& other);
     Mesh& operator=(const Mesh&) = delete;
     ~Mesh();
 
+    /// Name shown in logs.
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
 
@@ -43,11 +46,17 @@ public:
     /// Computes smooth normals from the triangles (area weighted).
     void RecalculateNormals();
 
+    /// Vertex positions in local space.
     const std::vector<glm::vec3>& Positions() const { return positions; }
+    /// Unit normals, one per vertex (or empty).
     const std::vector<glm::vec3>& Normals() const { return normals; }
+    /// Texture coordinates, one per vertex (or empty).
     const std::vector<glm::vec2>& Uvs() const { return uvs; }
+    /// Triangle corners, three per triangle.
     const std::vector<std::uint32_t>& Indices() const { return indices; }
+    /// Index ranges, one per material slot.
     const std::vector<SubMesh>& SubMeshes() const { return subMeshes; }
+    /// Number of vertices.
     std::size_t VertexCount() const { return positions.size(); }
     /// Local-space box around every vertex (valid after SetVertices).
     const Aabb& Bounds() const { return bounds; }

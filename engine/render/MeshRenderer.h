@@ -15,6 +15,7 @@ namespace engine {
 
 class MeshRenderer : public Component {
 public:
+    /// A renderer with no mesh and no material (draws nothing).
     MeshRenderer() = default;
     /// A renderer of `mesh` with `material` shared in slot 0.
     MeshRenderer(std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material);
@@ -51,7 +52,9 @@ public:
     /// World-space box around the mesh at the transform's current placement.
     Aabb WorldBounds() const;
 
+    /// Joins the renderers that draw.
     void OnEnable() override;
+    /// Leaves them.
     void OnDisable() override;
 
 private:

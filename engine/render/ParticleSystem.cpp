@@ -30,6 +30,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       maxParticles(o.maxParticles),
       simulationSpace(o.simulationSpace),
       useUnscaledTime(o.useUnscaledTime),
+      randomSeed(o.randomSeed),
       rateOverTime(o.rateOverTime),
       bursts(o.bursts),
       shape(o.shape),
@@ -45,6 +46,11 @@ ParticleSystem::~ParticleSystem() { RenderRegistry<ParticleSystem>::Remove(this)
 
 void ParticleSystem::SetDuration(float seconds) { duration = std::max(0.05f, seconds); }
 void ParticleSystem::SetMaxParticles(int value) { maxParticles = std::max(0, value); }
+
+void ParticleSystem::SetRandomSeed(std::uint32_t value) {
+    randomSeed = value;
+    randomState = 0;
+}
 
 void ParticleSystem::SetColorOverLifetime(const glm::vec4& atBirth, const glm::vec4& atDeath) {
     colorAtBirth = atBirth;
@@ -67,6 +73,7 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
 
 void ParticleSystem::Play(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& p) {
+        if (p.randomSeed != 0) p.randomState = 0;  // a fixed seed replays the same particles
         p.time = -p.startDelay;
         p.emissionDebt = 0.0f;
         p.playing = true;
@@ -101,7 +108,7 @@ void ParticleSystem::Emit(int count) {
 float ParticleSystem::NextRandom() {
     // xorshift64*: each system draws from its own stream so that effects never shift the
     // game's seeded random sequence.
-    if (randomState == 0) randomState = (InstanceId() + 1) * 0x9E3779B97F4A7C15ull;
+    if (randomState == 0) randomState = ((randomSeed ? randomSeed : InstanceId()) + 1) * 0x9E3779B97F4A7C15ull;
     randomState ^= randomState >> 12;
     randomState ^= randomState << 25;
     randomState ^= randomState >> 27;
@@ -184,9 +191,11 @@ void ParticleSystem::Simulate(float dt) {
     // Emit for the stretch of playback time this step covers, loop by loop.
     float remaining = dt;
     while (emitting && remaining > 0.0f) {
+        // Step by exact amounts: `remaining` must reach zero even when `time` is large.
         const float from = time;
-        const float to = std::min(from + remaining, duration);
-        remaining -= to - from;
+        const float step = std::max(0.0f, std::min(remaining, duration - from));
+        remaining = step < remaining ? remaining - step : 0.0f;
+        const float to = step < duration - from ? from + step : duration;
         time = to;
         if (to > 0.0f) {
             const float active = to - std::max(from, 0.0f);

@@ -29,9 +29,11 @@ enum class ParticleStop { StopEmitting, StopEmittingAndClear };
 struct ParticleRange {
     float min = 0.0f;
     float max = 0.0f;
+    /// Zero.
     ParticleRange() = default;
     /// A constant.
     ParticleRange(float value) : min(value), max(value) {}
+    /// Uniform between `lo` and `hi`.
     ParticleRange(float lo, float hi) : min(lo), max(hi) {}
 };
 
@@ -53,6 +55,7 @@ struct Particle {
 
 class ParticleSystem : public Component {
 public:
+    /// A looping 5-second cone emitter of 10 particles a second that plays when enabled.
     ParticleSystem() = default;
     /// Copies the settings; the copy starts with no particles and not playing.
     ParticleSystem(const ParticleSystem& other);
@@ -62,6 +65,7 @@ public:
     /// Seconds of one playback (one loop).
     float Duration() const { return duration; }
     void SetDuration(float seconds);
+    /// Starts over when a loop ends.
     bool Looping() const { return looping; }
     void SetLooping(bool value) { looping = value; }
     /// Plays by itself whenever it is enabled.
@@ -70,15 +74,19 @@ public:
     /// Seconds between Play() and the first emission.
     float StartDelay() const { return startDelay; }
     void SetStartDelay(float seconds) { startDelay = seconds; }
+    /// Seconds a new particle lives.
     ParticleRange StartLifetime() const { return startLifetime; }
     void SetStartLifetime(ParticleRange seconds) { startLifetime = seconds; }
+    /// Speed a new particle leaves the shape with.
     ParticleRange StartSpeed() const { return startSpeed; }
     void SetStartSpeed(ParticleRange speed) { startSpeed = speed; }
+    /// Width of a new particle in world units.
     ParticleRange StartSize() const { return startSize; }
     void SetStartSize(ParticleRange size) { startSize = size; }
     /// Colour of new particles (picked between StartColor() and StartColorB(), equal by default).
     glm::vec4 StartColor() const { return startColor; }
     void SetStartColor(const glm::vec4& color) { startColor = startColorB = color; }
+    /// The other end of the start colour range.
     glm::vec4 StartColorB() const { return startColorB; }
     /// New particles pick a colour between `a` and `b`.
     void SetStartColorRange(const glm::vec4& a, const glm::vec4& b) { startColor = a; startColorB = b; }
@@ -88,8 +96,13 @@ public:
     /// Most particles alive at once.
     int MaxParticles() const { return maxParticles; }
     void SetMaxParticles(int value);
+    /// Local: particles move with the emitter; world: they stay where they were emitted.
     ParticleSpace SimulationSpace() const { return simulationSpace; }
     void SetSimulationSpace(ParticleSpace value) { simulationSpace = value; }
+    /// Seed of the system's own random stream: 0 (the default) picks one from the object, any
+    /// other value makes every Play() repeat the same particles.
+    std::uint32_t RandomSeed() const { return randomSeed; }
+    void SetRandomSeed(std::uint32_t value);
     /// Simulates with unscaled time (keeps moving in slow motion and pause).
     bool UseUnscaledTime() const { return useUnscaledTime; }
     void SetUseUnscaledTime(bool value) { useUnscaledTime = value; }
@@ -98,26 +111,34 @@ public:
     /// Particles per second while emitting.
     float RateOverTime() const { return rateOverTime; }
     void SetRateOverTime(float perSecond) { rateOverTime = perSecond; }
+    /// Extra particles at set times of each loop.
     const std::vector<ParticleBurst>& Bursts() const { return bursts; }
     void SetBursts(std::vector<ParticleBurst> value) { bursts = std::move(value); }
+    /// Where particles start and which way they go.
     ParticleShape Shape() const { return shape; }
     void SetShape(ParticleShape value) { shape = value; }
     /// Half-angle of the cone in degrees.
     float ShapeAngle() const { return shapeAngle; }
     void SetShapeAngle(float degrees) { shapeAngle = degrees; }
+    /// Radius of the cone's disc or of the sphere.
     float ShapeRadius() const { return shapeRadius; }
     void SetShapeRadius(float value) { shapeRadius = value; }
+    /// Size of the box shape.
     glm::vec3 ShapeBoxSize() const { return shapeBoxSize; }
     void SetShapeBoxSize(const glm::vec3& value) { shapeBoxSize = value; }
 
     // ---- over lifetime ----
     /// Colour multipliers at birth and at death, blended over each particle's life.
     void SetColorOverLifetime(const glm::vec4& atBirth, const glm::vec4& atDeath);
+    /// Colour multiplier at birth.
     glm::vec4 ColorAtBirth() const { return colorAtBirth; }
+    /// Colour multiplier at death.
     glm::vec4 ColorAtDeath() const { return colorAtDeath; }
     /// Size multipliers at birth and at death.
     void SetSizeOverLifetime(float atBirth, float atDeath);
+    /// Size multiplier at birth.
     float SizeAtBirth() const { return sizeAtBirth; }
+    /// Size multiplier at death.
     float SizeAtDeath() const { return sizeAtDeath; }
 
     // ---- playback ----
@@ -137,14 +158,18 @@ public:
     bool IsAlive() const { return playing || !particles.empty(); }
     /// Seconds into the current loop.
     float Time() const { return time; }
+    /// Particles alive.
     std::size_t ParticleCount() const { return particles.size(); }
     /// Live particles, in the simulation space.
     const std::vector<Particle>& Particles() const { return particles; }
     /// Advances the simulation by `seconds` (Update does this every frame).
     void Simulate(float seconds);
 
+    /// Joins the systems that draw; plays when PlayOnAwake().
     void OnEnable() override;
+    /// Stops and clears.
     void OnDisable() override;
+    /// Simulates the frame.
     void Update() override;
 
 private:
@@ -167,6 +192,7 @@ private:
     int maxParticles = 1000;
     ParticleSpace simulationSpace = ParticleSpace::Local;
     bool useUnscaledTime = false;
+    std::uint32_t randomSeed = 0;
     float rateOverTime = 10.0f;
     std::vector<ParticleBurst> bursts;
     ParticleShape shape = ParticleShape::Cone;

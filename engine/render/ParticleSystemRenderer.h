@@ -13,9 +13,11 @@ enum class ParticleRenderMode { Billboard, StretchedBillboard };
 
 class ParticleSystemRenderer : public Component {
 public:
+    /// Plain billboards with the default soft dots.
     ParticleSystemRenderer() = default;
     ParticleSystemRenderer(const ParticleSystemRenderer&) = default;
 
+    /// Billboards or stretched billboards.
     ParticleRenderMode RenderMode() const { return renderMode; }
     void SetRenderMode(ParticleRenderMode value) { renderMode = value; }
     /// Stretched billboards grow by this many world units per unit of speed.

@@ -30,8 +30,10 @@ public:
     /// True when fog is drawn.
     static bool Fog();
     static void SetFog(bool enabled);
+    /// How fog thickens with distance.
     static engine::FogMode FogMode();
     static void SetFogMode(engine::FogMode mode);
+    /// Colour surfaces fade to.
     static glm::vec4 FogColor();
     static void SetFogColor(const glm::vec4& color);
     /// Density of the exponential modes.

@@ -97,7 +97,7 @@ bool Renderer::Initialize() {
     if (!LoadGl()) return false;
     impl->resources = std::make_unique<gl::GpuResources>();
     if (!impl->surfaces.Initialize() || !impl->shadows.Initialize() || !impl->sky.Initialize() ||
-        !impl->sprites.Initialize() || !impl->present.Initialize() || !impl->labels.Initialize()) {
+        !impl->sprites.Initialize() || !impl->present.Initialize()) {
         Log::Error("the renderer's shaders do not build on this GL driver");
         return false;
     }
@@ -126,10 +126,7 @@ void Renderer::Impl::DrawCamera(const Camera& camera, int targetWidth, int targe
     glDepthMask(GL_TRUE);
     const gl::ViewState view = gl::ViewState::Of(camera);
     switch (camera.ClearFlags()) {
-        case CameraClear::Sky:
-            sky.Draw(view, *RenderSettings::Skybox(), frame);
-            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            break;
+        case CameraClear::Sky: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
         case CameraClear::SolidColor: {
             const glm::vec4 c = camera.BackgroundColor();
             glClearColor(c.r, c.g, c.b, 1.0f);
@@ -142,6 +139,8 @@ void Renderer::Impl::DrawCamera(const Camera& camera, int targetWidth, int targe
     glDisable(GL_SCISSOR_TEST);
     surfaces.Collect(view, frame);
     surfaces.DrawOpaque(view, frame);
+    // The sky goes after the opaque surfaces, at the far plane, so it shades only what they left uncovered.
+    if (camera.ClearFlags() == CameraClear::Sky) sky.Draw(view, *RenderSettings::Skybox(), frame);
     surfaces.DrawExtraPasses(view, frame);
     surfaces.DrawTransparent(view, frame);
     particles.Draw(view, sprites, frame);

@@ -15,6 +15,7 @@ namespace engine {
 
 class Renderer : public Subsystem {
 public:
+    /// A renderer that draws nothing until Initialize() succeeds.
     Renderer();
     ~Renderer() override;
     Renderer(const Renderer&) = delete;

@@ -24,12 +24,14 @@ enum class LabelFacing {
 
 class TextLabel : public Component {
 public:
+    /// An empty label.
     TextLabel() = default;
     /// A label reading `text`.
     explicit TextLabel(std::string text) : text(std::move(text)) {}
     TextLabel(const TextLabel& other);
     ~TextLabel() override;
 
+    /// The text (UTF-8; '\n' breaks a line).
     const std::string& Text() const { return text; }
     void SetText(std::string value);
     /// The font (the default face until set).
@@ -38,20 +40,25 @@ public:
     /// Height of one em in world units.
     float FontSize() const { return fontSize; }
     void SetFontSize(float value);
+    /// Colour of the glyphs.
     glm::vec4 Color() const { return color; }
     void SetColor(const glm::vec4& value) { color = value; }
+    /// Which point of the text block sits on the origin.
     engine::Alignment Alignment() const { return alignment; }
     void SetAlignment(engine::Alignment value);
     /// Wraps lines to this width in world units (0: no wrapping).
     float WrapWidth() const { return wrapWidth; }
     void SetWrapWidth(float value);
+    /// Which way the text faces.
     LabelFacing Facing() const { return facing; }
     void SetFacing(LabelFacing value) { facing = value; }
 
     /// The laid-out glyphs in local units (y up), laid out again when text, font or atlas change.
     const TextLayout& Layout() const;
 
+    /// Joins the labels that draw.
     void OnEnable() override;
+    /// Leaves them.
     void OnDisable() override;
 
 private:

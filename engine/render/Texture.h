@@ -33,14 +33,18 @@ public:
     /// A 1 x 1 texture of one colour (components 0..1).
     static std::shared_ptr<Texture> Solid(const glm::vec4& color);
 
+    /// Width in pixels.
     int Width() const { return width; }
+    /// Height in pixels.
     int Height() const { return height; }
     /// 4 bytes per pixel, row 0 at the top.
     const std::vector<std::uint8_t>& Pixels() const { return pixels; }
     /// Replaces the pixels (same size: width x height x 4 bytes; other sizes are refused).
     void SetPixels(std::vector<std::uint8_t> rgba);
+    /// Sampling between texels.
     TextureFilter Filter() const { return filter; }
     void SetFilter(TextureFilter value);
+    /// Sampling outside 0..1.
     TextureWrap Wrap() const { return wrap; }
     void SetWrap(TextureWrap value);
     /// Grows with every change of pixels or sampling.

@@ -21,8 +21,6 @@ public:
     LabelPass& operator=(const LabelPass&) = delete;
     ~LabelPass();
 
-    /// Nothing to build (the sprite batch holds the program); kept for symmetry with other passes.
-    bool Initialize() { return true; }
     /// Draws every label visible in `view` through `batch`.
     void Draw(const ViewState& view, SpriteBatch& batch, FrameContext& frame);
 

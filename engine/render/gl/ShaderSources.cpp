@@ -51,11 +51,10 @@ float ShadowVisibility(vec3 n) {
     vec3 c = s.xyz / s.w;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     if (uShadowMode == 1) return texture(uShadowMap, c);
-    float sum = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            sum += texture(uShadowMap, vec3(c.xy + vec2(x, y) * uShadowTexel * 1.5, c.z));
-    return sum / 9.0;
+    // Four filtered comparisons (each blends 2 x 2 texels) spread over a 4 x 4 texel footprint.
+    float d = uShadowTexel;
+    return 0.25 * (texture(uShadowMap, vec3(c.xy + vec2(-d, -d), c.z)) + texture(uShadowMap, vec3(c.xy + vec2(d, -d), c.z)) +
+                   texture(uShadowMap, vec3(c.xy + vec2(-d, d), c.z)) + texture(uShadowMap, vec3(c.xy + vec2(d, d), c.z)));
 }
 
 void main() {

@@ -38,7 +38,8 @@ void SkyPass::Draw(const ViewState& view, const Material& sky, FrameContext& fra
     glUniform4fv(horizon, 1, glm::value_ptr(h));
     glUniform4fv(bottom, 1, glm::value_ptr(b));
     glUniform1f(exponent, sky.GetFloat("_Exponent", 1.0f));
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);  // the triangle lies on the far plane: only empty pixels pass
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -19,7 +19,8 @@ public:
 
     /// Builds the program; false when it does not compile.
     bool Initialize();
-    /// Fills the current viewport with `sky` as seen from `view` (depth untouched).
+    /// Fills the pixels of the current viewport that nothing covers yet (depth still at the far
+    /// plane) with `sky` as seen from `view`; depth is not written.
     void Draw(const ViewState& view, const Material& sky, FrameContext& frame);
     /// A full-screen triangle without vertex data (shared with other full-screen passes).
     GLuint EmptyVertexArray() const { return emptyVao; }

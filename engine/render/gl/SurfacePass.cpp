@@ -93,7 +93,10 @@ void SurfacePass::DrawItem(const Item& item, FrameContext& frame, bool flat) {
     const engine::Mesh& mesh = *r.Mesh();
     const Material& m = *item.material;
     const glm::mat4& model = r.GetTransform().LocalToWorld();
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    const glm::mat3 linear(model);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    // A mirrored placement (an odd number of negative scales) turns the winding around.
+    glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
     glUniformMatrix4fv(loc.model, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(loc.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     if (!flat) {
@@ -127,6 +130,7 @@ void SurfacePass::DrawOpaque(const ViewState& view, FrameContext& frame) {
     glDisable(GL_BLEND);
     for (const Item& item : opaque) DrawItem(item, frame, false);
     glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
 }
 
 void SurfacePass::DrawExtraPasses(const ViewState& view, FrameContext& frame) {
@@ -158,6 +162,7 @@ void SurfacePass::DrawExtraPasses(const ViewState& view, FrameContext& frame) {
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
+        glFrontFace(GL_CW);
     }
 }
 
@@ -176,6 +181,7 @@ void SurfacePass::DrawTransparent(const ViewState& view, FrameContext& frame) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
 }
 
 }  // namespace engine::gl

@@ -1,0 +1,17 @@
+#pragma once
+// Connected game controllers (SDL), kept open so that haptics can rumble them.
+
+#include <cstdint>
+
+namespace engine::controllers {
+
+/// Opens the controller at SDL device index `deviceIndex` (a device was added).
+void Open(int deviceIndex);
+/// Closes the controller with SDL instance id `instanceId` (a device was removed).
+void Close(std::int32_t instanceId);
+/// Closes every controller (before SDL shuts down).
+void CloseAll();
+/// Rumbles every open controller; returns how many took it.
+int Rumble(float lowFrequency, float highFrequency, std::uint32_t milliseconds);
+
+}  // namespace engine::controllers

@@ -1,0 +1,38 @@
+#pragma once
+// One input happening: the primary pointer going down, moving or going up, a key changing,
+// the scroll wheel turning, text being typed. Devices and scripts both produce these.
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/platform/Key.h"
+
+namespace engine {
+
+struct InputEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Scroll, Text };
+
+    Kind kind = Kind::PointerMove;
+    glm::vec2 position{0.0f};  // pointer events: screen pixels, origin bottom-left, y up
+    Key key = Key::None;       // key events
+    float scroll = 0.0f;       // wheel steps, positive away from the user
+    std::string text;          // typed text (UTF-8)
+
+    /// The pointer goes down at `at`.
+    static InputEvent PointerDownAt(glm::vec2 at) { return {Kind::PointerDown, at, Key::None, 0.0f, {}}; }
+    /// The pointer moves to `at`.
+    static InputEvent PointerMoveTo(glm::vec2 at) { return {Kind::PointerMove, at, Key::None, 0.0f, {}}; }
+    /// The pointer goes up at `at`.
+    static InputEvent PointerUpAt(glm::vec2 at) { return {Kind::PointerUp, at, Key::None, 0.0f, {}}; }
+    /// `k` is pressed.
+    static InputEvent KeyPress(Key k) { return {Kind::KeyDown, {}, k, 0.0f, {}}; }
+    /// `k` is released.
+    static InputEvent KeyRelease(Key k) { return {Kind::KeyUp, {}, k, 0.0f, {}}; }
+    /// The wheel turns `steps`.
+    static InputEvent ScrollBy(float steps) { return {Kind::Scroll, {}, Key::None, steps, {}}; }
+    /// `typed` is typed.
+    static InputEvent Typed(std::string typed) { return {Kind::Text, {}, Key::None, 0.0f, std::move(typed)}; }
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/Haptics.h"
+
+namespace {
+
+using engine::HapticPulse;
+using engine::Haptics;
+
+TEST(HapticsTest, PulsesAreCountedByKindAndTheSwitchSilencesThem) {
+    Haptics::ResetCounts();
+    Haptics::SetEnabled(true);
+    Haptics::Light();
+    Haptics::Light();
+    Haptics::Medium();
+    Haptics::Selection();
+    Haptics::SetEnabled(false);
+    Haptics::Medium();
+    Haptics::Play(HapticPulse::Selection);
+    EXPECT_EQ(Haptics::PlayedCount(HapticPulse::Light), 2);
+    EXPECT_EQ(Haptics::PlayedCount(HapticPulse::Medium), 1);
+    EXPECT_EQ(Haptics::PlayedCount(HapticPulse::Selection), 1);
+    EXPECT_EQ(Haptics::SuppressedCount(HapticPulse::Medium), 1);
+    EXPECT_EQ(Haptics::SuppressedCount(HapticPulse::Selection), 1);
+    EXPECT_EQ(Haptics::SuppressedCount(HapticPulse::Light), 0);
+    Haptics::SetEnabled(true);
+    Haptics::ResetCounts();
+    EXPECT_EQ(Haptics::PlayedCount(HapticPulse::Light), 0);
+}
+
+}  // namespace

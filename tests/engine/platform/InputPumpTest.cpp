@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/InputPump.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+
+namespace {
+
+using engine::Input;
+using engine::InputEvent;
+using engine::Key;
+
+class InputPumpTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Screen::SetSize(720, 1280); }
+    // One frame, then what Input says about the pointer: down, held, up.
+    std::string Step() {
+        rt.Frame(1.0 / 60);
+        return std::string(Input::PointerDown() ? "D" : "-") + (Input::PointerHeld() ? "H" : "-") +
+               (Input::PointerUp() ? "U" : "-");
+    }
+    engine::Runtime rt;
+    engine::InputPump& pump = engine::InputPump::Current();
+};
+
+TEST_F(InputPumpTest, AQuickTapIsSeenOnTwoFramesAndLaterEventsWait) {
+    pump.Push(InputEvent::PointerDownAt({10, 20}));
+    pump.Push(InputEvent::PointerUpAt({10, 20}));
+    pump.Push(InputEvent::PointerDownAt({30, 40}));
+    pump.Push(InputEvent::PointerMoveTo({50, 60}));
+    EXPECT_EQ(Step(), "DH-");
+    EXPECT_EQ(Input::PointerPosition(), glm::vec2(10, 20));
+    EXPECT_EQ(Step(), "--U");
+    EXPECT_EQ(Step(), "DH-");
+    EXPECT_EQ(Input::PointerPosition(), glm::vec2(50, 60));
+    EXPECT_EQ(Input::PointerDelta(), glm::vec2(40, 40));
+    EXPECT_EQ(Step(), "-H-");
+    EXPECT_EQ(pump.PendingCount(), 0u);
+}
+
+TEST_F(InputPumpTest, ScheduledEventsRunAtTheirFrame) {
+    pump.ScheduleTap(3, {100, 200});
+    pump.Schedule(2, InputEvent::KeyPress(Key::F1));
+    pump.Schedule(4, InputEvent::KeyRelease(Key::F1));
+    std::vector<std::string> pointer;
+    std::vector<std::string> key;
+    for (int frame = 1; frame <= 5; ++frame) {
+        pointer.push_back(Step());
+        key.push_back(std::string(Input::KeyDown(Key::F1) ? "D" : "-") + (Input::KeyHeld(Key::F1) ? "H" : "-") +
+                      (Input::KeyUp(Key::F1) ? "U" : "-"));
+    }
+    EXPECT_EQ(pointer, (std::vector<std::string>{"---", "---", "DH-", "--U", "---"}));
+    EXPECT_EQ(key, (std::vector<std::string>{"---", "DH-", "-H-", "--U", "---"}));
+    EXPECT_FALSE(Input::KeyHeld(Key::F2));
+}
+
+TEST_F(InputPumpTest, RepeatedPressesOfAHeldKeyOrPointerChangeNothing) {
+    pump.Push(InputEvent::KeyPress(Key::Space));
+    pump.Push(InputEvent::PointerUpAt({5, 5}));  // not down: only moves the pointer
+    Step();
+    pump.Push(InputEvent::KeyPress(Key::Space));
+    pump.Push(InputEvent::Typed("ab"));
+    pump.Push(InputEvent::ScrollBy(2.0f));
+    EXPECT_EQ(Step(), "---");
+    EXPECT_FALSE(Input::KeyDown(Key::Space));
+    EXPECT_TRUE(Input::KeyHeld(Key::Space));
+    EXPECT_EQ(Input::TypedText(), "ab");
+    EXPECT_FLOAT_EQ(Input::ScrollDelta(), 2.0f);
+    Step();
+    EXPECT_TRUE(Input::TypedText().empty());
+    EXPECT_FLOAT_EQ(Input::ScrollDelta(), 0.0f);
+}
+
+TEST_F(InputPumpTest, ATapOnAButtonClicksIt) {
+    engine::Canvas* canvas = engine::Canvas::Create("ui");
+    auto* rect = engine::RectTransform::Create("button", &canvas->GetTransform());
+    rect->SetSizeDelta({200, 100});
+    rect->GetGameObject().AddComponent<engine::UiImage>();
+    auto* button = rect->GetGameObject().AddComponent<engine::Button>();
+    int clicks = 0;
+    button->onClick.Subscribe([&] { ++clicks; });
+    pump.ScheduleTap(2, {360, 640});
+    pump.ScheduleTap(5, {20, 20});  // beside the button
+    for (int i = 0; i < 7; ++i) Step();
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
