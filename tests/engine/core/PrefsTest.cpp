@@ -96,7 +96,9 @@ TEST_F(PrefsTest, KillDuringWritesNeverLeavesADamagedFile) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             Prefs::Open(dir);
-            for (int i = 0;; ++i) {
+            // Each writer carries on from the state the last one left, so Data and Counter
+            // of one file always belong to neighbouring steps.
+            for (int i = Prefs::GetInt("Counter", -1) + 1;; ++i) {
                 // A payload big enough that a torn write would show, and self-checking.
                 Prefs::SetString("Data", std::string(4000, static_cast<char>('a' + i % 26)) + std::to_string(i));
                 Prefs::SetInt("Counter", i);
