@@ -1,37 +1,13 @@
 #pragma once
 // A capsule collider: a cylinder with hemispherical caps; the height includes the caps.
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/AxialCollider.h"
 
 namespace engine {
 
-class CapsuleCollider final : public Collider {
+class CapsuleCollider final : public AxialCollider {
 public:
-    /// Local centre.
-    glm::vec3 Center() const { return center; }
-    /// Moves the shape's centre (local); applies from the next step or query.
-    void SetCenter(const glm::vec3& value);
-    /// Radius before the object's scale (the larger of the two cross axes' scales applies).
-    float Radius() const { return radius; }
-    /// Sets the radius; applies from the next step or query.
-    void SetRadius(float value);
-    /// Full length along the axis, caps included, before the object's scale.
-    float Height() const { return height; }
-    /// Sets the length along the axis; applies from the next step or query.
-    void SetHeight(float value);
-    /// Local axis the capsule runs along.
-    ShapeAxis Direction() const { return direction; }
-    /// Sets the local axis; applies from the next step or query.
-    void SetDirection(ShapeAxis value);
-
-    /// The geometry as set on this collider.
-    ColliderShape Shape() const override;
-
-private:
-    glm::vec3 center{0.0f};
-    float radius = 0.5f;
-    float height = 2.0f;
-    ShapeAxis direction = ShapeAxis::Y;
+    CapsuleCollider() : AxialCollider(ColliderShape::Kind::Capsule, 2.0f) {}
 };
 
 }  // namespace engine

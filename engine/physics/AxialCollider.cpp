@@ -1,30 +1,30 @@
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/AxialCollider.h"
 
 namespace engine {
 
-void CapsuleCollider::SetCenter(const glm::vec3& value) {
+void AxialCollider::SetCenter(const glm::vec3& value) {
     center = value;
     ShapeChanged();
 }
 
-void CapsuleCollider::SetRadius(float value) {
+void AxialCollider::SetRadius(float value) {
     radius = value;
     ShapeChanged();
 }
 
-void CapsuleCollider::SetHeight(float value) {
+void AxialCollider::SetHeight(float value) {
     height = value;
     ShapeChanged();
 }
 
-void CapsuleCollider::SetDirection(ShapeAxis value) {
+void AxialCollider::SetDirection(ShapeAxis value) {
     direction = value;
     ShapeChanged();
 }
 
-ColliderShape CapsuleCollider::Shape() const {
+ColliderShape AxialCollider::Shape() const {
     ColliderShape s;
-    s.kind = ColliderShape::Kind::Capsule;
+    s.kind = kind;
     s.center = center;
     s.radius = radius;
     s.height = height;
