@@ -1,6 +1,7 @@
 #include "game/content/MainSceneBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "game/content/MainSceneScreens.h"
 #include "game/core/EventTrace.h"
 #include "game/core/GameC.h"
 #include "game/core/LevelsController.h"
@@ -8,7 +9,7 @@
 #include "game/core/SceneLevelsProvider.h"
 #include "game/presentation/SlowmotionController.h"
 
-void BuildMainScene(engine::Scene&, const MainSceneSettings& settings) {
+void BuildMainScene(engine::Scene& scene, const MainSceneSettings& settings) {
     using engine::GameObject;
 
     GameObject::Create("GameC")->AddComponent<GameC>()->targetFrameRate = settings.targetFrameRate;
@@ -26,4 +27,6 @@ void BuildMainScene(engine::Scene&, const MainSceneSettings& settings) {
 
     GameObject::Create("SlowmotionController")->AddComponent<SlowmotionController>()->FixedTimeStep =
         settings.fixedTimeStep;
+
+    PlaceMainSceneScreens(scene, settings);
 }

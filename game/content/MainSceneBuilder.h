@@ -1,7 +1,7 @@
 #pragma once
 // Fills the main scene (scene 0, loaded for the whole run) with the game's spine: the game
 // controller, the event trace, the save system, the level sequencer with its scene provider
-// and the slow-motion controller.
+// and the slow-motion controller; then the screens and services (MainSceneScreens.h).
 
 #include "engine/core/Scene.h"
 #include "game/content/MainSceneSettings.h"

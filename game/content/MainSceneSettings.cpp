@@ -8,7 +8,8 @@
 //   {"mainScene": {"GameC": {"targetFrameRate": 60}, "SaveLoadSystem": {"saveDelay": 1.0},
 //                  "LevelsController": {"levelOffset": 0},
 //                  "SceneLevelsProvider": {"activateNewScene": true},
-//                  "SlowmotionController": {"FixedTimeStep": 0.02}}}
+//                  "SlowmotionController": {"FixedTimeStep": 0.02},
+//                  "SceneFaderContoller": {"fader": "FaderBlackScreenAnimation"}}}
 // Every section and member may be left out; it then keeps the shipped default.
 MainSceneSettings ReadMainSceneSettings(const std::filesystem::path& tuningFile, int levelCount) {
     const nlohmann::ordered_json document = ContentNode::LoadFile(tuningFile);
@@ -17,7 +18,8 @@ MainSceneSettings ReadMainSceneSettings(const std::filesystem::path& tuningFile,
     MainSceneSettings settings;
     const auto scene = root.OptionalObject("mainScene");
     if (!scene) return settings;
-    scene->ExpectOnly({"GameC", "SaveLoadSystem", "LevelsController", "SceneLevelsProvider", "SlowmotionController"});
+    scene->ExpectOnly({"GameC", "SaveLoadSystem", "LevelsController", "SceneLevelsProvider", "SlowmotionController",
+                       "SceneFaderContoller"});
     if (const auto game = scene->OptionalObject("GameC")) {
         game->ExpectOnly({"targetFrameRate"});
         settings.targetFrameRate = game->WholeNumber("targetFrameRate", settings.targetFrameRate, -1, 1000);
@@ -37,6 +39,18 @@ MainSceneSettings ReadMainSceneSettings(const std::filesystem::path& tuningFile,
     if (const auto slowmotion = scene->OptionalObject("SlowmotionController")) {
         slowmotion->ExpectOnly({"FixedTimeStep"});
         settings.fixedTimeStep = slowmotion->Number("FixedTimeStep", settings.fixedTimeStep, 0.001f, 1.0f);
+    }
+    if (const auto fader = scene->OptionalObject("SceneFaderContoller")) {
+        fader->ExpectOnly({"fader"});
+        const std::string name = fader->Text("fader");
+        const auto kind = SceneFaderAnimationFromName(name);
+        if (!kind) {
+            std::string names;
+            for (SceneFaderAnimationKind each : AllSceneFaderAnimationKinds)
+                names += std::string(names.empty() ? "" : ", ") + SceneFaderAnimationName(each);
+            throw ContentError(fader->File(), fader->Path() + "/fader", "one of " + names + ", not '" + name + "'");
+        }
+        settings.sceneFader = *kind;
     }
     return settings;
 }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "game/ui/SceneFaderAnimationKind.h"
+
 struct MainSceneSettings {
     /// GameC: frame rate asked of the application.
     int targetFrameRate = 60;
@@ -15,6 +17,8 @@ struct MainSceneSettings {
     bool activateNewScene = true;
     /// SlowmotionController: base physics step in seconds.
     float fixedTimeStep = 0.02f;
+    /// SceneFaderContoller: the cover animation between levels.
+    SceneFaderAnimationKind sceneFader = SceneFaderAnimationKind::BlackScreen;
 };
 
 /// Reads tuning.json; `levelCount` bounds the level offset. A bad file is a ContentError.

@@ -44,7 +44,7 @@ TEST_F(SceneListTest, ShippedContentGivesTheMainSceneAndOneScenePerLevelFile) {
     EXPECT_EQ(rt.GetSceneAt(1)->RootObjects()[0]->Name(), "Level 2");
 }
 
-TEST_F(SceneListTest, WithoutAFaderTheGameRunsUpToTheFirstCoverRequest) {
+TEST_F(SceneListTest, TheShippedContentLoadsTheFirstLevelBehindItsFader) {
     rt.SetBuildList(BuildSceneList(fs::path(ROADWRECK_SOURCE_DIR) / "content"));
     rt.LoadScene(0);
     int covers = 0;
@@ -52,7 +52,8 @@ TEST_F(SceneListTest, WithoutAFaderTheGameRunsUpToTheFirstCoverRequest) {
     Frames(10);
     EXPECT_EQ(covers, 1);
     EXPECT_EQ(engine::Prefs::GetString("Data"), gametest::DefaultDocument);
-    EXPECT_EQ(rt.LoadedSceneCount(), 1u) << "nobody covered the screen, so no level loads";
+    ASSERT_EQ(rt.LoadedSceneCount(), 2u) << "the fader covered the screen, so the first level loaded";
+    EXPECT_EQ(rt.GetSceneAt(1)->BuildIndex(), 1);
 }
 
 TEST_F(SceneListTest, LevelFilesAreOrderedByTheirNumber) {

@@ -18,10 +18,9 @@ namespace {
 
 using engine::GameObject;
 using engine::Prefs;
-using gametest::TestFader;
 
-// The whole spine: the main scene as the game builds it plus a fader that covers at once,
-// and `levelScenes` level scenes.
+// The whole spine: the main scene as the game builds it (its black-screen fader covers at
+// once), and `levelScenes` level scenes.
 class GameCTest : public gametest::GameTest {
 protected:
     void Build(int levelScenes, int levelOffset = 0) {
@@ -29,7 +28,6 @@ protected:
         settings.levelOffset = levelOffset;
         std::vector<engine::SceneEntry> list{{"main", [settings](engine::Scene& s) {
                                                   BuildMainScene(s, settings);
-                                                  GameObject::Create("fader")->AddComponent<TestFader>();
                                               }}};
         for (int i = 1; i <= levelScenes; ++i)
             list.push_back({"level " + std::to_string(i),
@@ -38,7 +36,10 @@ protected:
         rt.LoadScene(0);
         game = GameC::Instance();
         game->OnInitCompleted.Subscribe([this] { Note("OnInitCompleted"); });
-        game->OnShowFadeUI.Subscribe([this] { Note("OnShowFadeUI"); });
+        game->OnShowFadeUI.Subscribe([this] {
+            Note("OnShowFadeUI");
+            timeScalesAtCover.push_back(engine::Time::TimeScale());
+        });
         game->OnLevelStartLoading.Subscribe([this](int level) { Note("OnLevelStartLoading(" + std::to_string(level) + ")"); });
         game->OnLevelLoaded.Subscribe([this](int scene) {
             Note("OnLevelLoaded(" + std::to_string(scene) + ")");
@@ -72,6 +73,7 @@ protected:
     std::vector<std::string> events;
     std::vector<std::uint64_t> frames;
     std::vector<std::size_t> scenesLoadedAtNotice;
+    std::vector<float> timeScalesAtCover;
 };
 
 TEST_F(GameCTest, FirstRunGoesFromLaunchToTheFirstLevelInOrder) {
@@ -129,8 +131,7 @@ TEST_F(GameCTest, RestartDuringSlowMotionRestoresTimeBeforeTheCoverAndKeepsTheLe
     events.clear();
     game->RestartLevel();
     RunUntilLoaded();
-    auto* fader = engine::FindObjectOfType<TestFader>();
-    EXPECT_EQ(fader->timeScales, (std::vector<float>{1.0f, 1.0f}));
+    EXPECT_EQ(timeScalesAtCover, (std::vector<float>{1.0f, 1.0f}));
     EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 0.02f);
     EXPECT_EQ(events, (std::vector<std::string>{"OnShowFadeUI", "OnLevelStartLoading(1)", "OnLevelLoaded(1)"}));
     EXPECT_EQ(Progressions(), (std::vector<std::string>{"start Game Level_1", "start Game Level_1"}));

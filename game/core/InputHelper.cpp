@@ -1,0 +1,8 @@
+#include "game/core/InputHelper.h"
+
+#include "engine/platform/Input.h"
+#include "engine/ui/EventSystem.h"
+
+bool InputHelper::IsPointerOverUIObject() {
+    return engine::EventSystem::Current().RaycastAll(engine::Input::PointerPosition()).size() > 1;
+}
