@@ -591,24 +591,29 @@ std::size_t Runtime::WaitingRoutineCount() const {
 void Runtime::ResumeReady(std::vector<std::shared_ptr<RoutineState>>& list,
                           const std::function<bool(const RoutineState&)>& ready) {
     if (list.empty()) return;
-    std::vector<std::shared_ptr<RoutineState>> pending;
+    // Scratch lists are members so that a frame's routine step allocates nothing once warm.
+    std::vector<std::shared_ptr<RoutineState>>& pending = scratchPending;
+    std::vector<std::shared_ptr<RoutineState>>& due = scratchDue;
+    std::vector<std::shared_ptr<RoutineState>>& keep = scratchKeep;
+    pending.clear();
+    due.clear();
+    keep.clear();
     pending.swap(list);
-    std::vector<std::shared_ptr<RoutineState>> due;
-    std::vector<std::shared_ptr<RoutineState>> keep;
-    keep.reserve(pending.size());
     for (auto& s : pending) {
         if (s->dead || s->finished) continue;
         (ready(*s) ? due : keep).push_back(std::move(s));
     }
-    // Waits armed while resuming go after the ones still waiting.
-    keep.insert(keep.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+    // The ones still waiting go back first; waits armed while resuming are appended after them.
     list.swap(keep);
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
         if (a->host != b->host) return RunsBefore(a->host, b->host);
         return a->sequence < b->sequence;
     });
+    // Only the frame loop calls this, never a routine, so the scratch lists are not re-entered.
     for (auto& s : due)
         if (!s->dead) Drive(s);
+    due.clear();
+    pending.clear();
 }
 
 // ---------------------------------------------------------------- frame loop
@@ -629,7 +634,7 @@ void Runtime::Frame(double realDelta) {
     t.unscaledTime += dt;
     t.smoothDeltaTime += (t.deltaTime - t.smoothDeltaTime) * 0.2;
 
-    for (Subsystem* s : std::vector<Subsystem*>(subsystems)) s->PollInput();
+    ForEachSubsystem([](Subsystem& s) { s.PollInput(); });
 
     MergePending();
     RunStarts();
@@ -645,7 +650,7 @@ void Runtime::Frame(double realDelta) {
         t.inFixedStep = true;
         ForEachRunning(&Component::FixedUpdate);
         const float step = static_cast<float>(t.fixedDeltaTime);
-        for (Subsystem* s : std::vector<Subsystem*>(subsystems)) s->StepPhysics(step);
+        ForEachSubsystem([step](Subsystem& s) { s.StepPhysics(step); });
         ++t.fixedStepCount;
         t.fixedTime += t.fixedDeltaTime;
         const std::uint64_t stepNow = t.fixedStepCount;
@@ -674,14 +679,15 @@ void Runtime::Frame(double realDelta) {
         return frame > s.armedFrame && (!s.operation || s.operation->done);
     });
 
-    for (Subsystem* s : std::vector<Subsystem*>(subsystems))
-        s->AnimateTweens(static_cast<float>(t.deltaTime), static_cast<float>(t.unscaledDeltaTime));
+    ForEachSubsystem([&t](Subsystem& s) {
+        s.AnimateTweens(static_cast<float>(t.deltaTime), static_cast<float>(t.unscaledDeltaTime));
+    });
 
     ForEachRunning(&Component::LateUpdate);
 
-    for (Subsystem* s : std::vector<Subsystem*>(subsystems)) s->Render();
+    ForEachSubsystem([](Subsystem& s) { s.Render(); });
 
-    for (Subsystem* s : std::vector<Subsystem*>(subsystems)) s->EndOfFrame();
+    ForEachSubsystem([](Subsystem& s) { s.EndOfFrame(); });
     FlushDestroys();
     RunSceneOperations();
     FlushDestroys();

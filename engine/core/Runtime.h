@@ -152,6 +152,11 @@ private:
     void ResumeReady(std::vector<std::shared_ptr<RoutineState>>& list,
                      const std::function<bool(const RoutineState&)>& ready);
     void Drive(const std::shared_ptr<RoutineState>& state);
+    /// Calls `hook` on every subsystem; one added meanwhile joins the same pass.
+    template <class F>
+    void ForEachSubsystem(F&& hook) {
+        for (std::size_t i = 0; i < subsystems.size(); ++i) hook(*subsystems[i]);
+    }
     void Finish(const std::shared_ptr<RoutineState>& state);
     void KillRoutine(const std::shared_ptr<RoutineState>& state);
     void FlushDestroys();
@@ -183,6 +188,7 @@ private:
     std::vector<std::shared_ptr<RoutineState>> fixedWaits;
     std::vector<std::shared_ptr<RoutineState>> operationWaits;
     std::vector<std::shared_ptr<RoutineState>> resumeSoon;  // waiters of stopped routines
+    std::vector<std::shared_ptr<RoutineState>> scratchPending, scratchDue, scratchKeep;
 
     std::vector<PendingDestroy> destroyQueue;
     std::vector<Subsystem*> subsystems;
