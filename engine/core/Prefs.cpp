@@ -76,7 +76,9 @@ void SyncPath(const fs::path& path, int flags) {
 void WriteFile() {
     Store& s = S();
     if (!s.open) return;
-    const std::string text = s.values.dump();
+    // Bytes that are not UTF-8 are written as U+FFFD: a strict dump would throw on them, and
+    // then on every later write too, since the bad value stays in the store.
+    const std::string text = s.values.dump(-1, ' ', false, Json::error_handler_t::replace);
     const fs::path tmp = s.dir / "prefs.json.tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {

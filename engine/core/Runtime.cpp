@@ -385,8 +385,12 @@ void Runtime::Activate(const std::vector<Component*>& list) {
 }
 
 void Runtime::Deactivate(const std::vector<Component*>& list) {
-    for (Component* c : list)
-        if (c->running) DisableOne(*c);
+    // An OnDisable handler may destroy a later component of the list at once.
+    std::vector<std::shared_ptr<Lifeline>> lives;
+    lives.reserve(list.size());
+    for (Component* c : list) lives.push_back(c->Life());
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (lives[i]->object && list[i]->running) DisableOne(*list[i]);
 }
 
 void Runtime::EnableOne(Component& c) {

@@ -87,6 +87,20 @@ TEST_F(PrefsTest, DamagedFileWithoutBackupStartsEmpty) {
     EXPECT_EQ(ReadFile(dir / "prefs.json"), R"({"level":4})");
 }
 
+// A string that is not valid UTF-8 (a name typed through a broken input method) cannot stop
+// the store: the write goes through and the writes after it still land.
+TEST_F(PrefsTest, InvalidUtf8StringDoesNotBreakTheStore) {
+    Prefs::Open(dir);
+    Prefs::SetInt("level", 2);
+    EXPECT_NO_THROW(Prefs::SetString("name", std::string("Ab\xff\xfe", 4)));
+    EXPECT_NO_THROW(Prefs::SetInt("level", 3));
+    Prefs::Close();
+    Prefs::Open(dir);
+    EXPECT_EQ(Prefs::GetInt("level"), 3);
+    EXPECT_TRUE(Prefs::HasKey("name"));
+    EXPECT_TRUE(logged.empty()) << "the file reads back whole";
+}
+
 // A writer process is killed at random moments in a loop of writes; whatever moment it
 // dies, prefs.json must be a whole file holding one of the states written.
 TEST_F(PrefsTest, KillDuringWritesNeverLeavesADamagedFile) {
