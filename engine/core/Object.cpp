@@ -30,7 +30,13 @@ CloneContext::~CloneContext() {
 
 void CloneContext::Map(const Object* source, Object* copy) { mapping.emplace_back(source, copy); }
 
-void CloneContext::Defer(std::function<void(const CloneContext&)> fixup) { fixups.push_back(std::move(fixup)); }
+void CloneContext::Defer(const void* handle, std::function<void(const CloneContext&)> fixup) {
+    fixups[handle] = std::move(fixup);
+}
+
+void CloneContext::Cancel(const void* handle) {
+    if (!fixups.empty()) fixups.erase(handle);
+}
 
 Object* CloneContext::Find(const Object* source) const {
     if (!finished) {
@@ -48,8 +54,10 @@ void CloneContext::Finish() {
     finished = true;
     currentClone = previous;
     std::sort(mapping.begin(), mapping.end());
-    for (auto& fix : fixups) fix(*this);
+    // Fix-ups re-point handles with a plain assignment, which must not register new ones.
+    auto pending = std::move(fixups);
     fixups.clear();
+    for (auto& [handle, fix] : pending) fix(*this);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -63,8 +64,11 @@ public:
 
     /// Records that `source` was copied as `copy`.
     void Map(const Object* source, Object* copy);
-    /// Registers a fix-up to run once every object of the tree is mapped.
-    void Defer(std::function<void(const CloneContext&)> fixup);
+    /// Registers the fix-up of the handle at `handle`, run once every object of the tree is
+    /// mapped. A later registration for the same handle replaces the earlier one.
+    void Defer(const void* handle, std::function<void(const CloneContext&)> fixup);
+    /// Drops the fix-up of a handle that goes away (or is reassigned) before the clone ends.
+    void Cancel(const void* handle);
     /// The copy of `source`, or nullptr when `source` lies outside the cloned tree.
     Object* Find(const Object* source) const;
     /// Runs the deferred fix-ups and ends the clone.
@@ -72,7 +76,7 @@ public:
 
 private:
     std::vector<std::pair<const Object*, Object*>> mapping;
-    std::vector<std::function<void(const CloneContext&)>> fixups;
+    std::unordered_map<const void*, std::function<void(const CloneContext&)>> fixups;
     CloneContext* previous;
     bool finished = false;
 };
@@ -87,10 +91,20 @@ public:
     template <class U>
     Ref(U* object) { Assign(object); }
     Ref(const Ref& other) : ptr(other.ptr), life(other.life) { RemapInClone(); }
+    ~Ref() {
+        if (CloneContext* ctx = CloneContext::Current()) ctx->Cancel(this);
+    }
     template <class U>
     Ref(const Ref<U>& other) : ptr(other.Get()), life(other.Get() ? other.LifeCell() : nullptr) {}
-    Ref& operator=(const Ref& other) = default;
-    Ref& operator=(std::nullptr_t) { ptr = nullptr; life.reset(); return *this; }
+    Ref& operator=(const Ref& other) {
+        if (this == &other) return *this;
+        ptr = other.ptr;
+        life = other.life;
+        if (CloneContext* ctx = CloneContext::Current()) ctx->Cancel(this);
+        RemapInClone();
+        return *this;
+    }
+    Ref& operator=(std::nullptr_t) { Assign<T>(nullptr); return *this; }
     template <class U>
     Ref& operator=(U* object) { Assign(object); return *this; }
 
@@ -108,6 +122,7 @@ public:
 private:
     template <class U>
     void Assign(U* object) {
+        if (CloneContext* ctx = CloneContext::Current()) ctx->Cancel(this);
         ptr = object;
         life.reset();
         if (!object) return;
@@ -120,7 +135,7 @@ private:
         if (!ctx || !Get()) return;
         const Object* source = life->object;
         Ref* self = this;
-        ctx->Defer([self, source](const CloneContext& c) {
+        ctx->Defer(this, [self, source](const CloneContext& c) {
             if (Object* copy = c.Find(source)) self->Assign(dynamic_cast<T*>(copy));
         });
     }

@@ -193,6 +193,33 @@ TEST_F(LifecycleTest, InstantiateCopiesTreeAndRemapsInnerHandles) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{"pp.Awake", "pp.OnEnable"}));
 }
 
+TEST_F(LifecycleTest, HandlesCopiedThroughTemporariesAndGrowingListsSurviveAClone) {
+    // A copy constructor that passes handles through a temporary and a growing vector: the
+    // handles move in memory while the clone runs, and only the final ones are re-pointed.
+    struct Parts : engine::Component {
+        Parts() = default;
+        Parts(const Parts& other) : engine::Component(other) {
+            for (const auto& p : other.parts) {
+                engine::Ref<engine::Transform> temporary = p;
+                parts.push_back(temporary);
+            }
+            first = other.first;
+        }
+        std::vector<engine::Ref<engine::Transform>> parts;
+        engine::Ref<engine::Transform> first;
+    };
+    auto* prefab = GameObject::CreatePrefab("car");
+    auto* holder = prefab->AddComponent<Parts>();
+    for (int i = 0; i < 9; ++i) holder->parts.emplace_back(&GameObject::Create("part", &prefab->GetTransform())->GetTransform());
+    holder->first = holder->parts.front();
+
+    GameObject* copy = engine::Instantiate(*prefab);
+    auto* copied = copy->GetComponent<Parts>();
+    ASSERT_EQ(copied->parts.size(), 9u);
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(copied->parts[i].Get(), copy->GetTransform().GetChild(i));
+    EXPECT_EQ(copied->first.Get(), copy->GetTransform().GetChild(0));
+}
+
 TEST_F(LifecycleTest, QuitReachesRunningComponents) {
     GameObject::Create("go")->AddComponent<Probe>("p")->logFrames = false;
     rt.Frame(1.0 / 60);
