@@ -10,36 +10,22 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/AppShell.h"
 #include "engine/render/Image.h"
-#include "engine/render/PostProcessing.h"
-#include "engine/render/RenderPipeline.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "support/HeadlessShell.h"
 
 namespace rendertest {
 
-/// Small frames keep the reference images small and the tests quick.
-constexpr int Width = 360;
-constexpr int Height = 640;
+using imagetest::Height;
+using imagetest::Width;
 
 class HeadlessGl : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::RenderSettings::Reset();
-        engine::RenderPipeline::Reset();
-        engine::PostProcessing::Reset();
-        engine::ShellOptions options;
-        options.headless = true;
-        options.width = Width;
-        options.height = Height;
-        shell = std::make_unique<engine::AppShell>(options);
-        if (!shell->Open(rt)) GTEST_SKIP() << "no GL context: " << shell->Error();
+        headless = std::make_unique<imagetest::HeadlessShell>(rt);
+        if (!headless->Opened()) GTEST_SKIP() << "no GL context: " << headless->Error();
+        shell = &headless->Shell();
     }
-    void TearDown() override {
-        shell.reset();
-        engine::RenderSettings::Reset();
-        engine::RenderPipeline::Reset();
-        engine::PostProcessing::Reset();
-    }
+    void TearDown() override { headless.reset(); }
 
     /// Runs `frames` frames of 1/60 s and returns the last one as drawn.
     engine::Image Frames(int frames = 1) {
@@ -51,7 +37,8 @@ protected:
     engine::Renderer& GetRenderer() { return *shell->GetRenderer(); }
 
     engine::Runtime rt;
-    std::unique_ptr<engine::AppShell> shell;
+    std::unique_ptr<imagetest::HeadlessShell> headless;
+    engine::AppShell* shell = nullptr;
 };
 
 /// The colour of pixel (x, y), y counted from the top, as 0..255 channels.

@@ -1,0 +1,55 @@
+#pragma once
+// A headless app shell (offscreen surface, real GL through Mesa) on a test's runtime, with the
+// global render settings reset around it. Tests that need it skip when no GL context can be
+// made; on the build machine one can.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/AppShell.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderSettings.h"
+
+namespace imagetest {
+
+/// Small frames keep the reference images small and the tests quick.
+constexpr int Width = 360;
+constexpr int Height = 640;
+
+class HeadlessShell {
+public:
+    /// Opens the shell on `rt`; check Opened() (and skip the test when it is false).
+    explicit HeadlessShell(engine::Runtime& rt) {
+        ResetRenderState();
+        engine::ShellOptions options;
+        options.headless = true;
+        options.width = Width;
+        options.height = Height;
+        shell = std::make_unique<engine::AppShell>(options);
+        opened = shell->Open(rt);
+    }
+    ~HeadlessShell() {
+        shell.reset();
+        ResetRenderState();
+    }
+    HeadlessShell(const HeadlessShell&) = delete;
+    HeadlessShell& operator=(const HeadlessShell&) = delete;
+
+    bool Opened() const { return opened; }
+    std::string Error() const { return shell->Error(); }
+    engine::AppShell& Shell() { return *shell; }
+
+private:
+    static void ResetRenderState() {
+        engine::RenderSettings::Reset();
+        engine::RenderPipeline::Reset();
+        engine::PostProcessing::Reset();
+    }
+
+    std::unique_ptr<engine::AppShell> shell;
+    bool opened = false;
+};
+
+}  // namespace imagetest
