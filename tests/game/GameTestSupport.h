@@ -59,18 +59,6 @@ protected:
     std::vector<std::string> logLines;
 };
 
-/// Stands in for the scene fader: covers "at once" by answering every OnShowFadeUI with
-/// InvokeOnStartLevelLoading, and notes the time scale it saw at that moment.
-class TestFader : public engine::Component {
-public:
-    void Start() override { GameC::Instance()->OnShowFadeUI.Subscribe(this, &TestFader::GameC_OnShowFadeUI); }
-    void GameC_OnShowFadeUI() {
-        timeScales.push_back(engine::Time::TimeScale());
-        GameC::Instance()->InvokeOnStartLevelLoading();
-    }
-    std::vector<float> timeScales;
-};
-
 /// Every line of a text file.
 inline std::vector<std::string> ReadLines(const std::filesystem::path& file) {
     std::ifstream in(file);
