@@ -6,11 +6,16 @@
 //   main_scene_frame_bench [--frames N] [--content DIR] [--without-screens]
 //
 // --without-screens switches the screen canvases off after the load, to show their share.
+// It also counts the C++ allocations (operator new) of each timed frame: the game's and the
+// engine's own, not the GL driver's.
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -22,6 +27,18 @@
 #include "engine/ui/Canvas.h"
 #include "game/content/SceneList.h"
 #include "game/ui/SceneFaderContoller.h"
+
+namespace {
+std::atomic<long> allocationCount{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
     long frames = 300;
@@ -64,15 +81,22 @@ int main(int argc, char** argv) {
         for (engine::Canvas* canvas : engine::Canvas::RootCanvases()) canvas->GetGameObject().SetActive(false);
     engine::FrameTimes costs;
     engine::FrameTimes renderCosts;
+    long allocations = 0, mostAllocations = 0;
     for (long i = 0; i < frames; ++i) {
+        const long allocationsBefore = allocationCount.load();
         const auto start = std::chrono::steady_clock::now();
         shell.RunFrame();
         costs.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         renderCosts.Add(shell.GetRenderer()->Stats().milliseconds);
+        const long made = allocationCount.load() - allocationsBefore;
+        allocations += made;
+        mostAllocations = std::max(mostAllocations, made);
     }
     std::printf("main scene over level 1 at 720 x 1280, %ld frames%s\n", frames, withoutScreens ? ", screens off" : "");
     std::printf("%s\n", costs.Summary("frame cost").c_str());
     std::printf("%s\n", renderCosts.Summary("render step").c_str());
+    std::printf("allocations per frame: mean %.1f, most %ld\n", frames > 0 ? static_cast<double>(allocations) / frames : 0.0,
+                mostAllocations);
     shell.Close();
     runtime.Shutdown();
     engine::Prefs::Close();
