@@ -10,6 +10,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/core/GameC.h"
+#include "game/core/InputSystem.h"
 #include "game/core/MonoSingleton.h"
 
 class Wheel;
@@ -48,12 +50,24 @@ public:
     void Slingshot_OnRelease();
     void GameC_OnLevelEnd(bool levelSuccess);
 
-    // Implementation: the owner of this feature fills in the lifecycle and state below.
+    /// A car counts as a target up to this far to the side of the wheel (world x).
+    static constexpr float TargetLateralWindow = 3.0f;
+    /// A car counts as a target while nearer than this.
+    static constexpr float TargetMaxDistance = 100.0f;
+
+    /// Registers and collects the cars.
     void Awake() override;
+    /// Listens to the first touch, the release and the level end.
     void OnEnable() override;
+    /// Stops listening.
     void OnDisable() override;
+    /// Resets the level counters, shows the start view, hides the power bar, holds the cars.
     void Start() override;
 
 private:
     std::vector<engine::Ref<Car>> cars;
+    // The sources subscribed to, so that exactly those are left again.
+    engine::Ref<InputSystem> touchSource;
+    engine::Ref<::Slingshot> releaseSource;
+    engine::Ref<GameC> levelEndSource;
 };

@@ -4,7 +4,9 @@
 // slows down with the game in slow motion.
 
 #include <array>
+#include <cstddef>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/GameObject.h"
@@ -48,8 +50,20 @@ public:
     /// Sets the extra offset of the start view for a wheel size level.
     void ChangePositionOffset(int multiplier);
 
-    // Implementation: the owner of this feature fills in the lifecycle and state below.
+    /// What the rig follows, or nullptr.
+    engine::GameObject* Target() const { return target.Get(); }
+    /// The view chosen last.
+    PointOfView CurrentView() const { return currentView; }
+    /// The record in use (an element of m_Points, so changes to it stay there).
+    CameraPoint& CurrentCameraPoint() { return m_Points[static_cast<std::size_t>(currentView)]; }
+    /// The extra offset of the start view.
+    glm::vec3 MetaOffset() const { return metaOffset; }
+
+    /// Moves and turns the rig toward the current view, by the physics step's share.
     void FixedUpdate() override;
+
+    /// The rotation whose forward axis points along `direction`, its up as near world up as can be.
+    static glm::quat LookRotation(const glm::vec3& direction);
 
 private:
     engine::Ref<engine::GameObject> target;

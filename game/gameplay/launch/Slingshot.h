@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/SaveLoadSystem.h"
 
 class Wheel;
 
@@ -59,16 +60,27 @@ public:
     /// Lowers the hook for the wheel size level.
     void Level_OnValueChanged(int level);
 
-    // Implementation: the owner of this feature fills in the lifecycle and state below.
+    /// The pull at scaled game time `gameTime` (seconds), 0..1: the square of a triangle wave
+    /// of period 2 s that is 0 at even and 1 at odd seconds.
+    static float PullFraction(double gameTime);
+    /// How far the hook drops per Size level (local units).
+    static constexpr float HookDropPerSizeLevel = 0.025f;
+
+    /// Makes the fire point a sibling of the hook, remembers the hook's rest place and lowers it.
     void Start() override;
+    /// Follows the Size level, so a purchase moves the hook at once.
     void OnEnable() override;
+    /// Stops following the Size level.
     void OnDisable() override;
 
 private:
     engine::Routine MoveFirePointRoutine();
+    static int SizeLevel();
 
     float currentMaxForcePower = 0.0f;
     float launchPower = 0.0f;
     glm::vec3 initialHookPosition{0.0f};
     engine::RoutineHandle moveFirePointRoutine;
+    // The save system whose Size level this slingshot listens to (its tree dies with it).
+    engine::Ref<SaveLoadSystem> sizeLevelSource;
 };

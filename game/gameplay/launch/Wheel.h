@@ -68,9 +68,18 @@ public:
     /// Zeroes the motion and makes the body kinematic.
     void StopWheel();
 
-    // Implementation: the owner of this feature fills in the lifecycle and state below.
+    /// Takes its body and collider, its lane limits and the level's forward direction.
     void Awake() override;
+    /// The force model: braking on the finish track, else (once it touched ground) drive,
+    /// lane return or pull toward the nearest car, the speed cap and rolling only.
     void FixedUpdate() override;
+
+    /// True once the first ground contact switched the drive on.
+    bool GroundTouched() const { return groundTouched; }
+    /// True once the wheel is on the finish track.
+    bool OnFinishTrack() const { return onFinishTrack; }
+    /// Absolute lane limits in world x (left, right), fixed on creation.
+    glm::vec2 WheelBoundary() const { return wheelBoundary; }
 
 private:
     engine::Routine AddForceTimedRoutine(float jumpHeight);
