@@ -94,6 +94,21 @@ const std::vector<Flag>& Flags() {
          }},
         {"--print-frame-times", nullptr, "time every frame (waiting for the GPU) and print median and worst",
          [](Options& o, const std::string&) -> std::optional<std::string> { o.printFrameTimes = true; return std::nullopt; }},
+        {"--autoplay", nullptr, "the bot plays whole levels: aims, launches, taps, buys upgrades, continues",
+         [](Options& o, const std::string&) -> std::optional<std::string> { o.autoplay = true; return std::nullopt; }},
+        {"--levels", "N", "stop after N won levels",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             auto n = ParseNumber<long>(v);
+             if (!n || *n < 1) return "--levels expects a number of levels, 1 or more, not '" + v + "'";
+             o.levels = *n;
+             return std::nullopt;
+         }},
+        {"--summary", "FILE", "write a JSON summary of the levels played and the frame costs to FILE at exit",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--summary expects a file";
+             o.summary = v;
+             return std::nullopt;
+         }},
     };
     return flags;
 }

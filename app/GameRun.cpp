@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Paths.h"
+#include "RunExtras.h"
 #include "demo/DemoScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -32,7 +33,8 @@ engine::ShellOptions ShellOptionsOf(const Options& options) {
     shell.frames = options.frames;
     shell.screenshot = options.screenshot;
     shell.screenshotFrame = options.screenshotFrame;
-    shell.printFrameTimes = options.printFrameTimes;
+    // The summary carries the frame cost figures, so a summary run times its frames.
+    shell.printFrameTimes = options.printFrameTimes || !options.summary.empty();
     shell.inputScript = options.inputScript;
     return shell;
 }
@@ -81,6 +83,7 @@ int RunGame(const Options& options, const char* argv0) {
     engine::AppShell shell(ShellOptionsOf(options));
     if (!shell.Open(runtime)) return Fail(shell.Error(), 1);
 
+    AddRunExtras(scenes, options);
     runtime.SetBuildList(std::move(scenes));
     int status = 0;
     try {
@@ -89,6 +92,7 @@ int RunGame(const Options& options, const char* argv0) {
     } catch (const ContentError& e) {
         return Fail(e.what(), 1);
     }
+    if (!options.summary.empty() && !WriteRunSummary(options.summary, shell, runtime) && status == 0) status = 1;
     runtime.Shutdown();
     engine::Prefs::Save();
     EventTrace::Close();

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets everything up and plays: a window where there is a display, a headless run where there is none.
+# Sets everything up and plays: a window where there is a display, the bot headless where there is none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,6 +12,7 @@ cmake --build "$build" -j "$(nproc)" --target roadwreck
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$build/app/roadwreck" "$@"
 else
-  echo "no display found: running headless" >&2
-  exec "$build/app/roadwreck" --headless --frames 600 "$@"
+  # No one to play: the bot plays three levels and the run prints what each level paid.
+  echo "no display found: the bot plays three levels headless" >&2
+  exec "$build/app/roadwreck" --headless --autoplay --levels 3 --print-frame-times --verbose "$@"
 fi

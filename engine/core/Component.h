@@ -46,9 +46,12 @@ public:
     /// Stops every routine of this component.
     void StopAllRoutines();
 
-    /// Shortcut for GetGameObject().GetComponent<T>().
-    template <class T>
-    T* GetComponent() const;
+    /// Shortcut for GetGameObject().GetComponent<T>(). `Owner` only defers the call to where
+    /// GameObject is complete: a file that forgot GameObject.h fails to compile, not to link.
+    template <class T, class Owner = GameObject>
+    T* GetComponent() const {
+        return owner ? static_cast<const Owner*>(owner)->template GetComponent<T>() : nullptr;
+    }
 
     // Lifecycle steps, overridden by behaviours.
     virtual void Awake() {}

@@ -136,9 +136,4 @@ private:
     bool activeSelf = true;
 };
 
-template <class T>
-T* Component::GetComponent() const {
-    return owner ? owner->GetComponent<T>() : nullptr;
-}
-
 }  // namespace engine

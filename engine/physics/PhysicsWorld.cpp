@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <chrono>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/Rigidbody.h"
@@ -13,7 +15,11 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld& PhysicsWorld::Current() { return Runtime::Current().GetOrCreateSubsystem<PhysicsWorld>(); }
 
-void PhysicsWorld::StepPhysics(float step) { impl->Step(step); }
+void PhysicsWorld::StepPhysics(float step) {
+    const auto start = std::chrono::steady_clock::now();
+    impl->Step(step);
+    secondsStepped += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 void PhysicsWorld::OnComponentDestroyed(Component& component) {
     // Components leave in OnDisable; this catches one destroyed without being disabled first.

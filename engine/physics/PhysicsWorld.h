@@ -44,12 +44,15 @@ public:
     void OnComponentDestroyed(Component& component) override;
     /// Counts of bodies, joints and contacts as of now.
     PhysicsStats Stats() const;
+    /// Real seconds spent in StepPhysics since the world was made (what physics costs a run).
+    double SecondsStepped() const { return secondsStepped; }
 
     /// The implementation, for the physics components.
     detail::WorldImpl& Impl() { return *impl; }
 
 private:
     std::unique_ptr<detail::WorldImpl> impl;
+    double secondsStepped = 0.0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/EventTrace.h"
 #include "game/core/GameC.h"
+#include "game/core/GameplayTrace.h"
 #include "game/core/LevelsController.h"
 #include "game/core/SaveLoadSystem.h"
 #include "game/core/SceneLevelsProvider.h"
@@ -18,7 +19,9 @@ void BuildMainScene(engine::Scene& scene, const MainSceneSettings& settings, con
     GameObject::Create("GameC")->AddComponent<GameC>()->targetFrameRate = settings.targetFrameRate;
     // Created right after the game controller and in its execution order: it subscribes
     // first, so the trace shows each event before anyone's reaction to it.
-    GameObject::Create("EventTrace")->AddComponent<EventTrace>();
+    GameObject* trace = GameObject::Create("EventTrace");
+    trace->AddComponent<EventTrace>();
+    trace->AddComponent<GameplayTrace>();
 
     GameObject::Create("SaveLoadSystem")->AddComponent<SaveLoadSystem>()->saveDelay = settings.saveDelay;
 

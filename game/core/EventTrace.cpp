@@ -72,3 +72,35 @@ void EventTrace::Write(std::string_view event, std::optional<long long> number, 
     *out << line.dump() << '\n';
     out->flush();
 }
+
+namespace {
+
+// One line of a play event, with its argument when it has one.
+void WriteLine(std::string_view event, const nlohmann::ordered_json* arg) {
+    std::ofstream* out = Output().get();
+    if (!out) return;
+    nlohmann::ordered_json line;
+    line["frame"] = engine::Time::FrameCount();
+    line["time"] = std::round(engine::Time::UnscaledTime() * 1000.0) / 1000.0;
+    line["event"] = std::string(event);
+    if (arg) line["arg"] = *arg;
+    *out << line.dump() << '\n';
+    out->flush();
+}
+
+}  // namespace
+
+void EventTrace::Record(std::string_view event) { WriteLine(event, nullptr); }
+void EventTrace::Record(std::string_view event, long long arg) {
+    const nlohmann::ordered_json value = arg;
+    WriteLine(event, &value);
+}
+void EventTrace::Record(std::string_view event, double arg) {
+    // Three decimals: a launch power or a multiplier reads as it was meant (1.2, not 1.2000000476).
+    const nlohmann::ordered_json value = std::round(arg * 1000.0) / 1000.0;
+    WriteLine(event, &value);
+}
+void EventTrace::Record(std::string_view event, const std::string& arg) {
+    const nlohmann::ordered_json value = arg;
+    WriteLine(event, &value);
+}

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,12 @@ public:
     static void Close();
     /// True while a trace file is open.
     static bool IsOpen();
+    /// Writes an event of the game's play (see GameplayTrace.h) with no argument, a whole
+    /// number, a number or a name; nothing while no trace is open.
+    static void Record(std::string_view event);
+    static void Record(std::string_view event, long long arg);
+    static void Record(std::string_view event, double arg);
+    static void Record(std::string_view event, const std::string& arg);
 
     /// Runs right after the game controller, so it hears every event before anyone reacts.
     int ExecutionOrder() const override { return -1; }

@@ -11,7 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/MainSceneBuilder.h"
 #include "game/content/MainSceneFills.h"
+#include "game/economy/CoinAnimator.h"
+#include "game/presentation/CameraController.h"
 #include "game/ui/MenuUI.h"
+#include "game/ui/WinUI.h"
 #include "game/ui/SceneFaderContoller.h"
 #include "game/ui/build/UiBuilder.h"
 
@@ -50,12 +53,21 @@ TEST_F(MainSceneFillsTest, EveryFillRunsOnceInListOrderWithEveryPlaceReady) {
     EXPECT_NE(Holder()->Find("PullPowerProgressUI/Bar"), nullptr) << "what a fill builds stays in its place";
 }
 
-TEST_F(MainSceneFillsTest, TheGamesOwnFillsPutTheCoinCounterInItsPlace) {
+TEST_F(MainSceneFillsTest, TheGamesOwnFillsPutEveryPanelInItsPlace) {
     rt.SetBuildList({{"main", [](engine::Scene& scene) { BuildMainScene(scene, MainSceneSettings{}); }}});
     rt.LoadScene(0);
     ASSERT_NE(Holder(), nullptr);
-    EXPECT_NE(Holder()->Find("CoinsUI/CoinImage"), nullptr);
-    EXPECT_NE(Holder()->Find("CoinsUI/CoinsText"), nullptr);
+    EXPECT_NE(Holder()->Find("CoinsUI/Counter/Content/CoinImage"), nullptr);
+    EXPECT_NE(Holder()->Find("CoinsUI/Counter/Content/CoinsText"), nullptr);
+    MenuUI* menu = MenuUI::Instance();
+    EXPECT_NE(menu->CoinsUI(), nullptr);
+    EXPECT_NE(menu->PullPowerProgressUI(), nullptr);
+    EXPECT_NE(menu->UpgradeMenuUI(), nullptr);
+    EXPECT_NE(menu->FinishProgressUI(), nullptr);
+    ASSERT_NE(menu->winUI.Get(), nullptr);
+    EXPECT_NE(menu->winUI->rewardWinUI.Get(), nullptr);
+    EXPECT_NE(CoinAnimator::Instance(), nullptr);
+    EXPECT_NE(CameraController::Instance(), nullptr);
 }
 
 TEST_F(MainSceneFillsTest, WithoutFillsThePlacesStayEmpty) {

@@ -1,0 +1,58 @@
+#include "RunExtras.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/FrameTimes.h"
+#include "game/bot/RunObjects.h"
+#include "game/core/RunRecord.h"
+
+void AddRunExtras(std::vector<engine::SceneEntry>& scenes, const Options& options) {
+    RunObjects objects;
+    objects.autoplay = options.autoplay;
+    objects.record = !options.summary.empty();
+    objects.stopAfterWonLevels = options.levels > 0 ? static_cast<int>(options.levels) : 0;
+    AddRunObjects(scenes, objects);
+}
+
+namespace {
+
+nlohmann::ordered_json FiguresOf(const engine::FrameTimes& times) {
+    return {{"frames", times.Count()},
+            {"medianMs", times.Median()},
+            {"p99Ms", times.Percentile(0.99)},
+            {"worstMs", times.Worst()},
+            {"worstAfterFirstMs", times.WorstAfterFirst()},
+            {"meanMs", times.Mean()}};
+}
+
+}  // namespace
+
+bool WriteRunSummary(const std::filesystem::path& file, const engine::AppShell& shell, engine::Runtime& runtime) {
+    nlohmann::ordered_json summary;
+    RunRecord* record = RunRecord::Current();
+    summary["levels"] = record ? record->LevelsJson() : nlohmann::ordered_json::array();
+    summary["framesRun"] = shell.FramesRun();
+    const engine::FrameTimes& costs = shell.Costs();
+    summary["frameCost"] = FiguresOf(costs);
+    summary["renderCost"] = FiguresOf(shell.RenderCosts());
+    const engine::PhysicsWorld* physics = runtime.FindSubsystem<engine::PhysicsWorld>();
+    const double physicsSeconds = physics ? physics->SecondsStepped() : 0.0;
+    const double frameSeconds = costs.Mean() * static_cast<double>(costs.Count()) / 1000.0;
+    summary["physicsSeconds"] = physicsSeconds;
+    summary["physicsShare"] = frameSeconds > 0.0 ? physicsSeconds / frameSeconds : 0.0;
+
+    std::ofstream out(file, std::ios::trunc | std::ios::binary);
+    out << summary.dump(2) << '\n';
+    out.flush();
+    if (!out) {
+        std::fprintf(stderr, "roadwreck: --summary: cannot write '%s'\n", file.string().c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What a run adds to the game on request: the bot player (--autoplay), the record of the
+// levels played with the stop after N won levels (--levels, --summary), and the summary file
+// written at exit.
+
+#include <filesystem>
+#include <vector>
+
+#include "CommandLine.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/AppShell.h"
+
+/// Adds the bot and the run record to the main scene (scene 0 of `scenes`) as `options` ask.
+void AddRunExtras(std::vector<engine::SceneEntry>& scenes, const Options& options);
+
+/// Writes the run summary to `file`: one entry per level played and the run's frame cost
+/// figures (median, worst, physics share). Call before the runtime shuts down. False, with
+/// one line on stderr, when the file cannot be written.
+bool WriteRunSummary(const std::filesystem::path& file, const engine::AppShell& shell, engine::Runtime& runtime);

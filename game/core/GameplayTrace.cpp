@@ -1,0 +1,89 @@
+#include "game/core/GameplayTrace.h"
+
+#include <string>
+
+#include "game/core/EventTrace.h"
+#include "game/core/GameC.h"
+#include "game/core/LevelController.h"
+#include "game/economy/CoinCollect.h"
+#include "game/economy/RewardWinUI.h"
+#include "game/economy/UpgradeButtonUI.h"
+#include "game/gameplay/finish/Finish.h"
+#include "game/gameplay/launch/Slingshot.h"
+#include "game/gameplay/traffic/Car.h"
+#include "game/gameplay/traffic/CarBreakable.h"
+
+void GameplayTrace::Start() {
+    if (GameC* game = GameC::Instance()) game->OnLevelLoaded.Subscribe(this, &GameplayTrace::GameC_OnLevelLoaded);
+    CarBreakable::OnPartDestroed.Subscribe(this, &GameplayTrace::CarBreakable_OnPartDestroed);
+    CoinCollect::OnCoinsPaid.Subscribe(this, &GameplayTrace::CoinCollect_OnCoinsPaid);
+    Finish::OnAnyFinishEntered.Subscribe(this, &GameplayTrace::Finish_OnAnyFinishEntered);
+    Finish::OnAnyWallLoosed.Subscribe(this, &GameplayTrace::Finish_OnAnyWallLoosed);
+    Finish::OnAnySegmentReached.Subscribe(this, &GameplayTrace::Finish_OnAnySegmentReached);
+    RewardWinUI::OnAnyRewardPaid.Subscribe(this, &GameplayTrace::RewardWinUI_OnAnyRewardPaid);
+    UpgradeButtonUI::OnAnyPurchaseSuccessful.Subscribe(this, &GameplayTrace::UpgradeButtonUI_OnAnyPurchaseSuccessful);
+    subscribed = true;
+}
+
+void GameplayTrace::OnDisable() {
+    if (!subscribed) return;
+    if (GameC* game = GameC::Instance()) game->OnLevelLoaded.Unsubscribe(this, &GameplayTrace::GameC_OnLevelLoaded);
+    CarBreakable::OnPartDestroed.Unsubscribe(this, &GameplayTrace::CarBreakable_OnPartDestroed);
+    CoinCollect::OnCoinsPaid.Unsubscribe(this, &GameplayTrace::CoinCollect_OnCoinsPaid);
+    Finish::OnAnyFinishEntered.Unsubscribe(this, &GameplayTrace::Finish_OnAnyFinishEntered);
+    Finish::OnAnyWallLoosed.Unsubscribe(this, &GameplayTrace::Finish_OnAnyWallLoosed);
+    Finish::OnAnySegmentReached.Unsubscribe(this, &GameplayTrace::Finish_OnAnySegmentReached);
+    RewardWinUI::OnAnyRewardPaid.Unsubscribe(this, &GameplayTrace::RewardWinUI_OnAnyRewardPaid);
+    UpgradeButtonUI::OnAnyPurchaseSuccessful.Unsubscribe(this, &GameplayTrace::UpgradeButtonUI_OnAnyPurchaseSuccessful);
+    FollowSlingshot(nullptr);
+    subscribed = false;
+}
+
+void GameplayTrace::GameC_OnLevelLoaded(int) {
+    carsBroken.clear();
+    const LevelController* level = LevelController::Instance();
+    FollowSlingshot(level ? level->Slingshot() : nullptr);
+}
+
+void GameplayTrace::FollowSlingshot(Slingshot* next) {
+    if (Slingshot* old = slingshot.Get()) {
+        old->OnBeginAim.Unsubscribe(this, &GameplayTrace::Slingshot_OnBeginAim);
+        old->OnRelease.Unsubscribe(this, &GameplayTrace::Slingshot_OnRelease);
+    }
+    slingshot = next;
+    if (next) {
+        next->OnBeginAim.Subscribe(this, &GameplayTrace::Slingshot_OnBeginAim);
+        next->OnRelease.Subscribe(this, &GameplayTrace::Slingshot_OnRelease);
+    }
+}
+
+void GameplayTrace::Update() {
+    const LevelController* level = LevelController::Instance();
+    if (!level || !EventTrace::IsOpen()) return;
+    // The level's slingshot may wake after the level-loaded event: follow it once it is there.
+    if (!slingshot.Get() && level->Slingshot()) FollowSlingshot(level->Slingshot());
+    const auto& cars = level->Cars();
+    if (carsBroken.size() != cars.size()) carsBroken.assign(cars.size(), false);
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        const Car* car = cars[i].Get();
+        if (!car || carsBroken[i] || !car->IsBroken()) continue;
+        carsBroken[i] = true;
+        EventTrace::Record("OnCarBroken", static_cast<long long>(i));
+    }
+}
+
+void GameplayTrace::Slingshot_OnBeginAim() { EventTrace::Record("OnBeginAim"); }
+void GameplayTrace::Slingshot_OnRelease() {
+    if (const Slingshot* own = slingshot.Get()) EventTrace::Record("OnRelease", static_cast<double>(own->LaunchPower()));
+}
+void GameplayTrace::CarBreakable_OnPartDestroed(CarBreakablePart*) { EventTrace::Record("OnJointBroken"); }
+void GameplayTrace::CoinCollect_OnCoinsPaid(int coins) { EventTrace::Record("OnCoinsPaid", static_cast<long long>(coins)); }
+void GameplayTrace::Finish_OnAnyFinishEntered() { EventTrace::Record("OnFinishEntered"); }
+void GameplayTrace::Finish_OnAnyWallLoosed(int wall) { EventTrace::Record("OnWallLoosed", static_cast<long long>(wall)); }
+void GameplayTrace::Finish_OnAnySegmentReached(float multiplier) {
+    EventTrace::Record("OnSegmentReached", static_cast<double>(multiplier));
+}
+void GameplayTrace::RewardWinUI_OnAnyRewardPaid(int coins) { EventTrace::Record("OnRewardPaid", static_cast<long long>(coins)); }
+void GameplayTrace::UpgradeButtonUI_OnAnyPurchaseSuccessful(UpgradeType type) {
+    EventTrace::Record("OnPurchase", std::string(UpgradeTypeName(type)));
+}

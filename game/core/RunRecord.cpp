@@ -1,0 +1,128 @@
+#include "game/core/RunRecord.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "game/core/GameC.h"
+#include "game/core/PlayerStats.h"
+#include "game/core/SLS.h"
+#include "game/core/SaveLoadData.h"
+#include "game/economy/RewardWinUI.h"
+#include "game/gameplay/traffic/CarBreakable.h"
+#include "game/ui/MenuUI.h"
+#include "game/ui/WinUI.h"
+
+RunRecord* RunRecord::Current() { return engine::FindObjectOfType<RunRecord>(true); }
+
+void RunRecord::Start() {
+    if (GameC* game = GameC::Instance()) {
+        game->OnLevelStartLoading.Subscribe(this, &RunRecord::GameC_OnLevelStartLoading);
+        game->OnLevelLoaded.Subscribe(this, &RunRecord::GameC_OnLevelLoaded);
+        game->OnLevelEnd.Subscribe(this, &RunRecord::GameC_OnLevelEnd);
+    }
+    CarBreakable::OnPartDestroed.Subscribe(this, &RunRecord::CarBreakable_OnPartDestroed);
+    if (SaveLoadData* data = SLS::Data()) {
+        lastCoins = data->Game.Coins.Value();
+        data->Game.Coins.OnValueChanged.Subscribe(this, &RunRecord::Coins_OnValueChanged);
+    }
+    subscribed = true;
+}
+
+void RunRecord::OnDisable() {
+    if (!subscribed) return;
+    if (GameC* game = GameC::Instance()) {
+        game->OnLevelStartLoading.Unsubscribe(this, &RunRecord::GameC_OnLevelStartLoading);
+        game->OnLevelLoaded.Unsubscribe(this, &RunRecord::GameC_OnLevelLoaded);
+        game->OnLevelEnd.Unsubscribe(this, &RunRecord::GameC_OnLevelEnd);
+    }
+    CarBreakable::OnPartDestroed.Unsubscribe(this, &RunRecord::CarBreakable_OnPartDestroed);
+    if (SaveLoadData* data = SLS::Data()) data->Game.Coins.OnValueChanged.Unsubscribe(this, &RunRecord::Coins_OnValueChanged);
+    subscribed = false;
+}
+
+void RunRecord::GameC_OnLevelStartLoading(int level) {
+    // The level before is over once the next one loads: its reward and balance are final.
+    CloseLevel();
+    open.reset();
+    pendingLevel = level;
+    if (stopAfterWonLevels > 0 && wonLevels >= stopAfterWonLevels) engine::Application::Quit();
+}
+
+void RunRecord::GameC_OnLevelLoaded(int sceneId) {
+    LevelRecord record;
+    record.level = pendingLevel;
+    record.scene = sceneId;
+    levels.push_back(record);
+    open = levels.size() - 1;
+    startFrame = engine::Time::FrameCount();
+    startClock = std::chrono::steady_clock::now();
+}
+
+void RunRecord::GameC_OnLevelEnd(bool playerWin) {
+    if (!open) return;
+    LevelRecord& record = levels[*open];
+    if (playerWin && !record.won) ++wonLevels;
+    record.won = record.won || playerWin;
+    // The level counters are set back to 0 on the next level's first frame: read them now.
+    record.carsBroken = PlayerStats::CrashedCars;
+    record.collectedCoins = PlayerStats::CollectedCoins;
+    record.bonusMultiplier = PlayerStats::BonusMultiplier;
+    record.frames = engine::Time::FrameCount() - startFrame;
+    record.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startClock).count();
+}
+
+void RunRecord::CarBreakable_OnPartDestroed(CarBreakablePart*) {
+    if (open) ++levels[*open].jointsBroken;
+}
+
+void RunRecord::Coins_OnValueChanged(int coins) {
+    // Purchases before a level's first touch count to the level they are made in.
+    if (open) {
+        LevelRecord& record = levels[*open];
+        if (coins > lastCoins) record.coinsEarned += coins - lastCoins;
+        else record.coinsSpent += lastCoins - coins;
+    }
+    lastCoins = coins;
+}
+
+void RunRecord::CloseLevel() {
+    if (!open) return;
+    LevelRecord& record = levels[*open];
+    if (!record.won) {
+        record.frames = engine::Time::FrameCount() - startFrame;
+        record.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startClock).count();
+    }
+    if (const MenuUI* menu = MenuUI::Instance(); menu && menu->winUI.Get())
+        if (const auto* reward = dynamic_cast<const RewardWinUI*>(menu->winUI->rewardWinUI.Get()); reward && record.won)
+            record.reward = reward->LastReward();
+    if (const SaveLoadData* data = SLS::Data()) {
+        record.coinsAfter = data->Game.Coins.Value();
+        for (UpgradeType type : {UpgradeType::Mass, UpgradeType::Power, UpgradeType::Size})
+            if (const UpgradeData* upgrade = data->Game.Upgrades.Find(type))
+                record.upgradeLevels[static_cast<int>(type)] = upgrade->Level.Value();
+    }
+}
+
+nlohmann::ordered_json RunRecord::LevelsJson() {
+    CloseLevel();
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const LevelRecord& r : levels) {
+        nlohmann::ordered_json entry;
+        entry["level"] = r.level;
+        entry["scene"] = r.scene;
+        entry["won"] = r.won;
+        entry["carsBroken"] = r.carsBroken;
+        entry["jointsBroken"] = r.jointsBroken;
+        entry["collectedCoins"] = r.collectedCoins;
+        entry["bonusMultiplier"] = r.bonusMultiplier;
+        entry["reward"] = r.reward;
+        entry["coinsAfter"] = r.coinsAfter;
+        entry["coinsEarned"] = r.coinsEarned;
+        entry["coinsSpent"] = r.coinsSpent;
+        entry["upgrades"] = {{"Mass", r.upgradeLevels[0]}, {"Power", r.upgradeLevels[1]}, {"Size", r.upgradeLevels[2]}};
+        entry["frames"] = r.frames;
+        entry["realSeconds"] = r.realSeconds;
+        list.push_back(std::move(entry));
+    }
+    return list;
+}

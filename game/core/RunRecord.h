@@ -1,0 +1,70 @@
+#pragma once
+// A record of every level played in this run, for the run summary a headless or bot run
+// writes at exit: what the level was, what the player broke and earned, what the balance and
+// the upgrades were afterwards, and how long it took in frames and real seconds. It sits in
+// the main scene and only listens; nothing in the game reads it.
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Component.h"
+
+class CarBreakablePart;
+
+/// One level as it was played.
+struct LevelRecord {
+    int level = 0;              // the player's level number
+    int scene = 0;              // the build-list scene it played in
+    bool won = false;
+    int carsBroken = 0;
+    int jointsBroken = 0;       // car parts torn off
+    int collectedCoins = 0;     // coins picked up during the level
+    float bonusMultiplier = 0.0f;
+    int reward = 0;             // what the win screen paid
+    int coinsAfter = 0;         // the balance once the level was over
+    int coinsEarned = 0;        // every rise of the balance while the level was in play or paid
+    int coinsSpent = 0;         // every fall of the balance (purchases) in the same time
+    int upgradeLevels[3] = {0, 0, 0};  // Mass, Power, Size
+    long frames = 0;
+    double realSeconds = 0.0;
+};
+
+class RunRecord : public engine::Component {
+public:
+    /// Quit the program when the level after this many won levels starts loading (so the
+    /// last reward is in the balance); 0 plays on.
+    int stopAfterWonLevels = 0;
+
+    /// The levels of the run so far, the one being played last (unfinished ones included).
+    const std::vector<LevelRecord>& Levels() const { return levels; }
+    /// The levels as a JSON array, the one in play closed as of now.
+    nlohmann::ordered_json LevelsJson();
+
+    /// Listens to the game controller and the cars' parts.
+    void Start() override;
+    void OnDisable() override;
+
+    /// The record of the run (nullptr when none was made).
+    static RunRecord* Current();
+
+private:
+    void GameC_OnLevelStartLoading(int level);
+    void GameC_OnLevelLoaded(int sceneId);
+    void GameC_OnLevelEnd(bool playerWin);
+    void CarBreakable_OnPartDestroed(CarBreakablePart* part);
+    void Coins_OnValueChanged(int coins);
+    // Fills the end-of-level figures of the record in play from the game's present state.
+    void CloseLevel();
+
+    std::vector<LevelRecord> levels;
+    int wonLevels = 0;
+    int lastCoins = 0;
+    std::optional<std::size_t> open;   // the record still being played or paid
+    int pendingLevel = 0;
+    long startFrame = 0;
+    std::chrono::steady_clock::time_point startClock{};
+    bool subscribed = false;
+};
