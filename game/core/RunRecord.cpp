@@ -1,5 +1,7 @@
 #include "game/core/RunRecord.h"
 
+#include <cmath>
+
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -114,7 +116,8 @@ nlohmann::ordered_json RunRecord::LevelsJson() {
         entry["carsBroken"] = r.carsBroken;
         entry["jointsBroken"] = r.jointsBroken;
         entry["collectedCoins"] = r.collectedCoins;
-        entry["bonusMultiplier"] = r.bonusMultiplier;
+        // A summed multiplier carries float noise (1.8000002); it is shown as the segment says.
+        entry["bonusMultiplier"] = std::round(static_cast<double>(r.bonusMultiplier) * 100.0) / 100.0;
         entry["reward"] = r.reward;
         entry["coinsAfter"] = r.coinsAfter;
         entry["coinsEarned"] = r.coinsEarned;
