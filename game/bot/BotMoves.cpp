@@ -7,18 +7,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Runtime.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/LevelController.h"
-#include "game/core/PlayerStats.h"
-#include "game/core/SLS.h"
 #include "game/economy/RewardWinUI.h"
 #include "game/economy/UpgradeButtonUI.h"
+#include "game/economy/UpgradeMenuUI.h"
 #include "game/gameplay/finish/FinishAreaTrigger.h"
-#include "game/ui/MenuUI.h"
-#include "game/ui/WinUI.h"
 #include "game/gameplay/launch/Slingshot.h"
 #include "game/gameplay/traffic/Car.h"
+#include "game/ui/MenuUI.h"
+#include "game/ui/WinUI.h"
 
 namespace BotMoves {
 
@@ -26,13 +23,6 @@ namespace {
 
 float YawOf(const glm::vec3& direction) {
     return glm::degrees(std::atan2(direction.x, direction.z));
-}
-
-// The centre of a UI element in screen pixels.
-glm::vec2 ScreenCentre(const engine::RectTransform& rect) {
-    glm::vec3 sum{0.0f};
-    for (const glm::vec3& corner : rect.WorldCorners()) sum += corner;
-    return {sum.x / 4.0f, sum.y / 4.0f};
 }
 
 }  // namespace
@@ -62,33 +52,15 @@ float AimError(const LevelController& level, const Slingshot& slingshot) {
 }
 
 std::optional<glm::vec2> UpgradeToBuy() {
-    const SaveLoadData* data = SLS::Data();
-    if (!data) return std::nullopt;
-    const int coins = data->Game.Coins.Value();
-    const UpgradeButtonUI* best = nullptr;
-    int bestLevel = std::numeric_limits<int>::max();
-    for (const UpgradeButtonUI* button : engine::FindObjectsOfType<UpgradeButtonUI>()) {
-        const UpgradeData* upgrade = button->UpgradeData();
-        if (!upgrade || !button->GetGameObject().ActiveInHierarchy() || button->IsMaxUpgradeLevel()) continue;
-        if (upgrade->Cost.Value() > coins) continue;
-        const int level = upgrade->Level.Value();
-        // Ties go to the upgrade listed first (Mass, Power, Size).
-        if (level < bestLevel || (level == bestLevel && best && button->upgradeType < best->upgradeType)) {
-            best = button;
-            bestLevel = level;
-        }
-    }
-    if (!best) return std::nullopt;
-    const auto* rect = best->GetComponent<engine::RectTransform>();
-    if (!rect) return std::nullopt;
-    return ScreenCentre(*rect);
+    const MenuUI* menu = MenuUI::Instance();
+    const UpgradeMenuUI* upgrades = menu ? menu->UpgradeMenuUI() : nullptr;
+    if (!upgrades || !upgrades->IsShown()) return std::nullopt;
+    const UpgradeButtonUI* button = upgrades->LeastBoughtAffordable();
+    if (!button) return std::nullopt;
+    return button->ScreenPoint();
 }
 
-bool TapPhaseActive() {
-    for (const FinishAreaTrigger* trigger : engine::FindObjectsOfType<FinishAreaTrigger>())
-        if (trigger->IsTapping()) return true;
-    return false;
-}
+bool TapPhaseActive() { return FinishAreaTrigger::Tapping() != nullptr; }
 
 bool RewardPaid() {
     const MenuUI* menu = MenuUI::Instance();

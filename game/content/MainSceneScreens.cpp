@@ -80,7 +80,8 @@ MainSceneScreens PlaceMainSceneScreens(engine::Scene&, const MainSceneSettings& 
     placed.coinsPlace = Place("CoinsUI", holder, {1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -150.0f}, {210.0f, 76.0f});
     placed.pullPowerPlace = Place("PullPowerProgressUI", holder, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 280.0f}, {560.0f, 64.0f});
     placed.upgradeMenuPlace = Place("UpgradeMenuUI", holder, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, {680.0f, 220.0f});
-    placed.finishProgressPlace = Place("FinishProgressUI", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -200.0f}, {560.0f, 64.0f});
+    // Below the wheel as the finish camera frames it, so the bar and its hint never cover it.
+    placed.finishProgressPlace = Place("FinishProgressUI", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -420.0f}, {560.0f, 64.0f});
     Norvex::UI::BuildPraise(holder);
     menu.settingsUI = Norvex::UI::BuildSettings(holder);
     menu.winUI = Norvex::UI::BuildWinScreen(holder, PlaceConfetti(*placed.camera));
