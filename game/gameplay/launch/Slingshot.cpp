@@ -91,6 +91,10 @@ void Slingshot::LaunchWheel(Wheel& wheel) {
     wheel.GetTransform().SetParent(nullptr, true);
     if (engine::Rigidbody* body = wheel.Body()) {
         body->SetIsKinematic(false);
+        // The wheel rested in the pouch: the physics derives a kinematic body's velocity from
+        // the pull's last move, and that must not add to (or eat into) the launch.
+        body->SetVelocity(glm::vec3(0.0f));
+        body->SetAngularVelocity(glm::vec3(0.0f));
         const glm::vec3 forward = firePoint ? firePoint->GetTransform().Forward() : glm::vec3(0.0f, 0.0f, 1.0f);
         body->AddForce(glm::normalize(forward) * launchPower, engine::ForceMode::VelocityChange);
     }

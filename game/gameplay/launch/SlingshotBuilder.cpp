@@ -52,19 +52,21 @@ void Band(const char* name, engine::Transform* parent, engine::Transform* from, 
     band->LateUpdate();
 }
 
-// The template of one trajectory point: a glowing flat disc over a darker ring. It stays
-// inactive; the visualiser makes its copies.
+// The template of one trajectory point: a glowing flat disc over a darker ring. It is active
+// itself but kept under an inactive holder, so it never shows while its copies (made under
+// the visible points holder) do.
 GameObject* PointTemplate(const SlingshotSetup& setup, engine::Transform* parent) {
-    GameObject* point = GameObject::Create("TrajectoryPoint", parent);
-    point->SetActive(false);
+    GameObject* shelf = GameObject::Create("TrajectoryTemplate", parent);
+    shelf->SetActive(false);
+    GameObject* point = GameObject::Create("TrajectoryPoint", &shelf->GetTransform());
     point->GetTransform().SetLocalScale(glm::vec3(setup.pointSize));
-    auto disc = engine::Shapes::Cylinder(0.5f, 0.05f, 18);
+    // A ball reads from any view (the aim view looks at the line almost edge-on).
     auto glow = Material::Create(ShaderKind::Unlit, setup.pointColor, "TrajectoryPoint");
     glow->SetEmissionColor(setup.pointColor * 0.6f);
-    point->AddComponent<MeshRenderer>(disc, glow);
-    point->GetComponent<MeshRenderer>()->SetCastShadows(false);
+    point->AddComponent<MeshRenderer>(engine::Shapes::Sphere(0.5f, 14, 8), glow)->SetCastShadows(false);
+    auto disc = engine::Shapes::Cylinder(0.5f, 0.05f, 18);
     GameObject* ring = GameObject::Create("Outline", &point->GetTransform());
-    ring->GetTransform().SetLocalPosition({0.0f, -0.04f, 0.0f});
+    ring->GetTransform().SetLocalPosition({0.0f, -0.3f, 0.0f});
     ring->AddComponent<MeshRenderer>(disc, Material::Create(ShaderKind::Unlit, setup.outlineColor, "TrajectoryOutline"))
         ->SetCastShadows(false);
     auto* outline = point->AddComponent<TrajectoryPointOutline>();
@@ -108,9 +110,11 @@ SlingshotBuild BuildSlingshot(const SlingshotSetup& setup, const WheelBuild& whe
     GameObject* hook = Piece("Hook", &bandHolder->GetTransform(), {0.0f, seat, 0.0f});
     engine::Transform* hookFrame = &hook->GetTransform();
     const float pouchZ = -(r + 0.12f);
-    Solid("Pouch", hookFrame, {1.1f, r * 1.3f, 0.22f}, leather, {0.0f, seat, pouchZ});
-    GameObject* cornerLeft = Piece("PouchLeft", hookFrame, {-0.5f, seat, pouchZ});
-    GameObject* cornerRight = Piece("PouchRight", hookFrame, {0.5f, seat, pouchZ});
+    // A low strap that cradles the back of the tyre: the aim view looks over it at the road.
+    const float pouchY = seat - r * 0.35f;
+    Solid("Pouch", hookFrame, {0.95f, r * 0.8f, 0.16f}, leather, {0.0f, pouchY, pouchZ});
+    GameObject* cornerLeft = Piece("PouchLeft", hookFrame, {-0.45f, pouchY, pouchZ});
+    GameObject* cornerRight = Piece("PouchRight", hookFrame, {0.45f, pouchY, pouchZ});
     Band("BandLeft", turn, &tipLeft->GetTransform(), &cornerLeft->GetTransform(), rubber);
     Band("BandRight", turn, &tipRight->GetTransform(), &cornerRight->GetTransform(), rubber);
 

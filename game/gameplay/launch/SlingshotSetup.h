@@ -32,18 +32,20 @@ struct SlingshotSetup {
     float rotateTime = 10.0f;
 
     // ---- trajectory points ----
+    // The line is tilted 10 degrees down about the world origin, so from a slingshot at the
+    // origin it meets the road about 11 units ahead: it is drawn that long.
     /// Number of points.
-    int trajectoryPointsCount = 50;
+    int trajectoryPointsCount = 26;
     /// Spacing of the points as a share of the line's length.
-    float pointDistance = 0.02f;
+    float pointDistance = 1.0f / 26.0f;
     /// Length of the line.
-    float drawDistance = 30.0f;
+    float drawDistance = 12.0f;
     /// Marching speed, spacings per second.
     float trajectoryPointsMoveSpeed = 1.5f;
     /// Outline width of the first point (it thins toward the last).
     float outlineWidth = 2.0f;
     /// Diameter of a point.
-    float pointSize = 0.45f;
+    float pointSize = 0.34f;
     /// Colour of a point.
     engine::Color pointColor{1.0f, 1.0f, 1.0f, 1.0f};
     /// Colour of a point's outline.

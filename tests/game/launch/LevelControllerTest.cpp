@@ -38,11 +38,13 @@ protected:
         BuildAll({{0.0f, 0.0f, 40.0f}, {2.0f, 0.0f, 70.0f}});
         sling.slingshot->AddPower(0.0f);
         sling.slingshot->OnBeginAim.Subscribe([this] { ++aims; });
+        sling.slingshot->OnRelease.Subscribe([this] { ++releases; });
     }
     float CarSpeed(int i) const { return cars[static_cast<std::size_t>(i)]->GetComponent<CarMovememt>()->MoveSpeed(); }
 
     GameC* game = nullptr;
     int aims = 0;
+    int releases = 0;
 };
 
 TEST_F(LevelPhases, StartViewUntilTheFirstTouchThenAimThenFollowOnRelease) {
@@ -70,6 +72,7 @@ TEST_F(LevelPhases, StartViewUntilTheFirstTouchThenAimThenFollowOnRelease) {
 
     Lift();
     Run(1);
+    EXPECT_EQ(releases, 1);
     EXPECT_EQ(rig->CurrentView(), PointOfView::Follow);
     EXPECT_EQ(rig->Target(), &wheel.wheel->GetGameObject());
     EXPECT_GT(CarSpeed(0), 0.0f);
@@ -77,8 +80,7 @@ TEST_F(LevelPhases, StartViewUntilTheFirstTouchThenAimThenFollowOnRelease) {
     Run(30);
     EXPECT_FALSE(Shown(*bar)) << "the bar has faded out";
 
-    // A second press changes nothing: no new aim, the view stays on the wheel.
-    const glm::vec3 velocity = wheel.wheel->Body()->Velocity();
+    // A second press changes nothing: no new aim, no second launch, the view stays on the wheel.
     Press();
     Run(1);
     EXPECT_EQ(aims, 1);
@@ -86,7 +88,7 @@ TEST_F(LevelPhases, StartViewUntilTheFirstTouchThenAimThenFollowOnRelease) {
     EXPECT_FALSE(Shown(*bar));
     Lift();
     Run(1);
-    EXPECT_LT(glm::distance(wheel.wheel->Body()->Velocity(), velocity), 2.0f) << "no second launch";
+    EXPECT_EQ(releases, 1) << "no second launch";
 }
 
 TEST_F(LevelPhases, APressOverTheUiBeginsNoAim) {

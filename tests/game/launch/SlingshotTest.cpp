@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "LaunchTestSupport.h"
 #include "engine/core/Transform.h"
@@ -12,6 +17,9 @@
 #include "game/core/SLS.h"
 #include "game/core/UpgradeType.h"
 #include "game/gameplay/launch/Slingshot.h"
+#include "game/gameplay/launch/SlingshotShowPerfect.h"
+#include "game/gameplay/launch/SlingshotTrajectoryVisualizer.h"
+#include "game/gameplay/launch/TrajectoryPointOutline.h"
 
 namespace {
 
@@ -62,9 +70,12 @@ protected:
     engine::Rigidbody* body = nullptr;
 };
 
+enum class Word { None, Perfect, Normal };
+
 struct ReleaseCase {
     double lastStepAt;  // game time of the last pull step before the release
     float share;        // of the ceiling
+    Word word;          // the praise the release earns
 };
 
 void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << "last pull step at " << c.lastStepAt << " s"; }
@@ -88,10 +99,77 @@ TEST_P(SlingshotRelease, LaunchesWithThePowerOfTheLastPullStepThatTheBarShowed) 
     EXPECT_FALSE(body->IsKinematic());
     EXPECT_NEAR(LaunchSpeed(), 150.0f * GetParam().share, 0.5f) << "a velocity change along the fire direction";
     EXPECT_EQ(wheel.wheel->GetTransform().Parent(), nullptr) << "the launched wheel leaves the pouch";
+
+    const std::string& shown = praise->perfectText->GetText();
+    const auto has = [&](const std::vector<std::string>& words) { return std::find(words.begin(), words.end(), shown) != words.end(); };
+    switch (GetParam().word) {
+        case Word::None: EXPECT_EQ(shown, "") << "a weak release earns no word"; break;
+        case Word::Perfect: EXPECT_TRUE(has(praise->perfectTextContent)) << "shown: '" << shown << "'"; break;
+        case Word::Normal: EXPECT_TRUE(has(praise->normalTextContent)) << "shown: '" << shown << "'"; break;
+    }
 }
 
+// At 1.25 s the pull stands at p = 0.75, so s = 0.5625: above half the ceiling, a good release.
 INSTANTIATE_TEST_SUITE_P(PullMoments, SlingshotRelease,
-                         ::testing::Values(ReleaseCase{1.0, 1.0f}, ReleaseCase{4.5, 0.25f}, ReleaseCase{6.0, 0.0f}));
+                         ::testing::Values(ReleaseCase{1.0, 1.0f, Word::Perfect}, ReleaseCase{1.25, 0.5625f, Word::Normal},
+                                           ReleaseCase{4.5, 0.25f, Word::None}, ReleaseCase{6.0, 0.0f, Word::None}));
+
+TEST(SlingshotRating, PerfectAboveNinetyPercentGoodAboveHalfOfTheCeiling) {
+    struct Case {
+        float launchPower, ceiling;
+        ReleaseRating rating;
+    };
+    const Case cases[] = {{95.0f, 100.0f, ReleaseRating::Perfect}, {90.0f, 100.0f, ReleaseRating::Good},
+                          {50.01f, 100.0f, ReleaseRating::Good},   {50.0f, 100.0f, ReleaseRating::None},
+                          {0.0f, 0.0f, ReleaseRating::None},       {250.0f, 250.0f, ReleaseRating::Perfect}};
+    const SlingshotShowPerfect rating;
+    for (const Case& c : cases)
+        EXPECT_EQ(rating.Rate(c.launchPower, c.ceiling), c.rating) << c.launchPower << " of " << c.ceiling;
+}
+
+TEST_F(SlingshotLaunch, TheBarsMarkerStandsAtTheCeilingsShareOfTheBar) {
+    engine::RectTransform* tip = bar->maxPowerTipRectTransfrom.Get();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_GT(bar->maxBarWidth, 0.0f);
+    const float cases[][2] = {{300.0f, 1.0f}, {0.0f, 0.0f}, {150.0f, 0.5f}, {400.0f, 1.0f}};
+    for (const auto& c : cases) {
+        bar->SetMaxPower(c[0], 300.0f);
+        EXPECT_FLOAT_EQ(tip->AnchoredPosition().y, bar->maxBarWidth * c[1]) << "ceiling " << c[0];
+    }
+}
+
+TEST_F(SlingshotLaunch, TheLineOfPointsShowsFromTheAimToTheReleaseAlongTheFireDirection) {
+    SlingshotTrajectoryVisualizer& line = *sling.trajectory;
+    const auto& points = line.VisualizationPoints();
+    ASSERT_EQ(points.size(), static_cast<std::size_t>(line.trajectoryPointsCount));
+    const int n = line.trajectoryPointsCount;
+    EXPECT_FLOAT_EQ(points.front()->GetComponent<TrajectoryPointOutline>()->Width(), line.outlineWidth);
+    EXPECT_FLOAT_EQ(points.back()->GetComponent<TrajectoryPointOutline>()->Width(),
+                    line.outlineWidth * (1.0f - static_cast<float>(n - 1) / static_cast<float>(n)));
+    engine::GameObject* holder = line.trajectoryPointsHolder.Get();
+    EXPECT_FALSE(holder->ActiveInHierarchy()) << "hidden until the aim";
+
+    slingshot->AddPower(0.0f);
+    Press();
+    Run(2);
+    EXPECT_TRUE(holder->ActiveInHierarchy());
+    // Untilted, every point lies on the fire line, between its own place and its successor's.
+    const engine::Transform& fire = slingshot->FirePoint()->GetTransform();
+    const glm::quat untilt = glm::angleAxis(glm::radians(-SlingshotTrajectoryVisualizer::TiltDegrees), glm::vec3(1.0f, 0.0f, 0.0f));
+    const float spacing = line.pointDistance * line.drawDistance;
+    for (int i = 0; i < n; ++i) {
+        const engine::GameObject& point = *points[static_cast<std::size_t>(i)];
+        ASSERT_TRUE(point.ActiveInHierarchy()) << "point " << i << " is drawn";
+        const glm::vec3 along = untilt * point.GetTransform().Position() - fire.Position();
+        const float t = glm::dot(along, fire.Forward());
+        EXPECT_NEAR(glm::length(along - fire.Forward() * t), 0.0f, 1e-3f) << "point " << i;
+        EXPECT_GE(t, spacing * static_cast<float>(i) - 1e-3f) << "point " << i;
+        EXPECT_LE(t, spacing * static_cast<float>(i + 1) + 1e-3f) << "point " << i;
+    }
+    Lift();
+    Run(1);
+    EXPECT_FALSE(holder->ActiveInHierarchy()) << "hidden from the release on";
+}
 
 TEST_F(SlingshotLaunch, APressAndReleaseInOneFrameLaunchWithThatFramesClock) {
     slingshot->AddPower(0.0f);

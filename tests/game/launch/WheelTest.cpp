@@ -53,7 +53,9 @@ TEST_F(WheelRun, NoDriveOrCapBeforeTheFirstGroundContactThenCappedDrive) {
     EXPECT_LT(PoolManager::Instance()->IdleCount(wheel.smokeEffectAsset->GetGameObject()), poolBefore)
         << "the contact puffed smoke";
     Run(3);
-    EXPECT_LE(Speed(), wheel.wheel->maxMoveSpeed + 0.5f) << "capped from the first contact on";
+    // Capped in every step before the simulation, which then adds one step of drive and gravity.
+    const float oneStep = (wheel.wheel->accelerationOnGround + 9.81f) * static_cast<float>(launchtest::Step);
+    EXPECT_LE(Speed(), wheel.wheel->maxMoveSpeed + oneStep + 0.05f) << "capped from the first contact on";
     Run(60);
     EXPECT_NEAR(Speed(), wheel.wheel->maxMoveSpeed, 2.0f) << "driving at its top speed";
     EXPECT_GT(wheel.wheel->Body()->AngularVelocity().x, 10.0f) << "it rolls forward";
@@ -80,8 +82,8 @@ TEST_F(WheelRun, ClampVelocityCapsTheSpeedAndTheDriftAndKeepsOnlyTheRoll) {
         glm::vec3 velocity;
         glm::vec3 expected;
     };
-    // Cap 50, drift within (-2, 2). (30, 10, 60) is 70 long: scaled by 5/7, then x clamped.
-    const Case cases[] = {{{30.0f, 10.0f, 60.0f}, {2.0f, 50.0f / 7.0f, 300.0f / 7.0f}},
+    // Cap 50, drift within (-2, 2). (30, 20, 60) is 70 long: scaled by 5/7, then x clamped.
+    const Case cases[] = {{{30.0f, 20.0f, 60.0f}, {2.0f, 100.0f / 7.0f, 300.0f / 7.0f}},
                           {{-5.0f, 0.0f, 10.0f}, {-2.0f, 0.0f, 10.0f}},
                           {{1.0f, -3.0f, 20.0f}, {1.0f, -3.0f, 20.0f}},
                           {{0.0f, 0.0f, 50.0f}, {0.0f, 0.0f, 50.0f}}};
@@ -98,6 +100,38 @@ TEST_F(WheelRun, ClampVelocityCapsTheSpeedAndTheDriftAndKeepsOnlyTheRoll) {
         EXPECT_EQ(body->AngularVelocity(), glm::vec3(4.0f, 0.0f, 0.0f));
     }
 }
+
+struct PullCase {
+    double releaseAt;  // an odd second is the top of the pull, an even one its bottom
+    float landsFrom, landsTo;
+};
+
+void PrintTo(const PullCase& c, std::ostream* os) { *os << "released at " << c.releaseAt << " s"; }
+
+class WheelFlight : public WheelRun, public ::testing::WithParamInterface<PullCase> {};
+
+TEST_P(WheelFlight, LandsWhereThePullSendsItThenDrivesItselfDownTheRoad) {
+    BuildAll();
+    sling.slingshot->AddPower(0.0f);
+    Press();
+    Run(3);
+    NextFrameAt(GetParam().releaseAt);
+    Run(1);
+    Lift();
+    Run(1);
+    RunUntilGrounded();
+    const float landed = wheel.wheel->GetTransform().Position().z;
+    EXPECT_GE(landed, GetParam().landsFrom);
+    EXPECT_LE(landed, GetParam().landsTo);
+    Run(90);
+    EXPECT_GT(wheel.wheel->GetTransform().Position().z, landed + 30.0f) << "then it drives itself down the road";
+}
+
+// With no upgrade (ceiling 50) a full pull lands some twenty units out at full speed, just
+// short of where the levels put their first car; a pull at its bottom drops the wheel in
+// front of the slingshot, and it still rolls.
+INSTANTIATE_TEST_SUITE_P(PullStrengths, WheelFlight,
+                         ::testing::Values(PullCase{1.0, 18.0f, 32.0f}, PullCase{2.0, -0.5f, 2.0f}));
 
 TEST(WheelReadout, ShowsTheSpeedRoundedToAWholeNumber) {
     EXPECT_EQ(WheelUI::SpeedText(0.0f), "0 KM\\H");
