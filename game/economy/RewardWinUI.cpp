@@ -39,17 +39,22 @@ void RewardWinUI::CalculateReward() {
         label->SetText(FormatMultiplier(BonusMultiplierFormat, multiplier));
     if (!IsActiveAndEnabled()) return;
     // A reward still on its way from an earlier win is paid before the new one is counted.
-    if (pendingReward != 0) PayReward();
-    pendingReward = multipliedCoins;
+    if (rewardOwed) PayReward();
+    lastReward = multipliedCoins;
+    rewardShown = true;
+    rewardOwed = true;
     burstStarted = false;
-    StartRoutine(AnimateTextRoutine(coinRewardText, 0, multipliedCoins, CoinRewardFormat, CountUpDuration));
+    ++rewardNumber;
+    countUpRoutine.Stop();
+    countUpRoutine = StartRoutine(AnimateTextRoutine(coinRewardText, 0, multipliedCoins, CoinRewardFormat, CountUpDuration));
     payoutRoutine.Stop();
     payoutRoutine = StartRoutine(
         CoroutineTemplate::WaitAndDoCoroutine(CountUpDuration, [this, multipliedCoins] { GetReward(multipliedCoins); }));
 }
 
 void RewardWinUI::GetReward(int reward) {
-    pendingReward = reward;
+    lastReward = reward;
+    rewardOwed = true;
     burstStarted = true;
     CoinAnimator* animator = CoinAnimator::Instance();
     if (!animator) {
@@ -58,8 +63,9 @@ void RewardWinUI::GetReward(int reward) {
     }
     // The burst outlives this panel's showing; the payout asks whether the panel still exists.
     animator->Animate(
-        [self = engine::Ref<RewardWinUI>(this)] {
-            if (RewardWinUI* panel = self.Get()) panel->PayReward();
+        [self = engine::Ref<RewardWinUI>(this), number = rewardNumber] {
+            RewardWinUI* panel = self.Get();
+            if (panel && panel->rewardNumber == number) panel->PayReward();
         },
         coinImage.Get());
 }
@@ -80,12 +86,14 @@ engine::Routine RewardWinUI::AnimateTextRoutine(engine::Ref<engine::Text> text, 
 }
 
 void RewardWinUI::OnDisable() {
-    if (pendingReward != 0 && !burstStarted) PayReward();
+    if (rewardOwed && !burstStarted) PayReward();
 }
 
 void RewardWinUI::PayReward() {
-    const int reward = pendingReward;
-    pendingReward = 0;
+    // Once per reward: a second landing (a burst that outlived a newer reward's payout) finds nothing owed.
+    if (!rewardOwed) return;
+    const int reward = lastReward;
+    rewardOwed = false;
     burstStarted = false;
     if (SaveLoadData* data = SLS::Data()) data->Game.Coins.SetValue(data->Game.Coins.Value() + reward);
     OnAnyRewardPaid.Raise(reward);

@@ -50,8 +50,13 @@ public:
     /// Counts `text` up from `initValue` to `maxValue` in `format` over `duration` scaled seconds.
     engine::Routine AnimateTextRoutine(engine::Ref<engine::Text> text, int initValue, int maxValue, std::string format,
                                        float duration);
+    /// The reward of the latest win shown (0 before any).
+    int LastReward() const { return lastReward; }
     /// Coins earned and not yet in the balance.
-    int PendingReward() const { return pendingReward; }
+    int PendingReward() const { return rewardOwed ? lastReward : 0; }
+    /// True once the reward of the latest win shown has reached the balance (false while it
+    /// counts up and flies, and before any win was shown).
+    bool RewardPaid() const { return rewardShown && !rewardOwed; }
 
     /// A reward whose burst never started is paid now: the panel that would show it is going away.
     void OnDisable() override;
@@ -59,7 +64,11 @@ public:
 private:
     void PayReward();
 
-    int pendingReward = 0;
+    int lastReward = 0;
+    bool rewardShown = false;  // a reward was counted since the panel was made
+    bool rewardOwed = false;   // ...and it has not reached the balance yet
     bool burstStarted = false;
+    int rewardNumber = 0;      // counts the rewards, so a late burst pays only its own
+    engine::RoutineHandle countUpRoutine;
     engine::RoutineHandle payoutRoutine;
 };

@@ -5,5 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/economy/RewardWinUI.h"
 
-/// The reward panel filling `place` (a place inside the win screen).
+/// The reward panel filling `place` (a place inside the win screen). The caller hands it to
+/// the win screen (`WinUI::rewardWinUI`), whose Show starts the reward; the coin burst flies
+/// with the main scene's CoinAnimator.
 RewardWinUI* BuildRewardWinUI(engine::RectTransform* place);

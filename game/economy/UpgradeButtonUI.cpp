@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/PlayerStats.h"
 #include "game/core/SLS.h"
 #include "game/ui/PopUpTextController.h"
@@ -37,6 +38,28 @@ void UpgradeButtonUI::Start() {
 bool UpgradeButtonUI::IsMaxUpgradeLevel() const {
     const ::UpgradeData* upgrade = UpgradeData();
     return upgrade && upgrade->Level.Value() == PlayerStats::MaxUpgradeLevel;
+}
+
+int UpgradeButtonUI::Level() const {
+    const ::UpgradeData* upgrade = UpgradeData();
+    return upgrade ? upgrade->Level.Value() : 0;
+}
+
+int UpgradeButtonUI::Cost() const {
+    const ::UpgradeData* upgrade = UpgradeData();
+    return upgrade ? upgrade->Cost.Value() : 0;
+}
+
+bool UpgradeButtonUI::CanAfford() const {
+    return UpgradeData() && !IsMaxUpgradeLevel() && Coins() >= Cost();
+}
+
+glm::vec2 UpgradeButtonUI::ScreenPoint() const {
+    const engine::Button* clickable = button.Get();
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(clickable ? &clickable->GetTransform() : &GetTransform());
+    if (!rect) return glm::vec2(GetTransform().Position());
+    const auto corners = rect->WorldCorners();
+    return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
 }
 
 void UpgradeButtonUI::Cost_OnValueChanged(int cost) {

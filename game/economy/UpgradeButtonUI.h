@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -62,6 +64,15 @@ public:
 
     /// True when the upgrade is at the top level.
     bool IsMaxUpgradeLevel() const;
+    /// The upgrade's level now (0 without a save system).
+    int Level() const;
+    /// The upgrade's price now (0 without a save system).
+    int Cost() const;
+    /// True when a press now would buy: below the top level and the balance pays the price.
+    bool CanAfford() const;
+    /// The middle of the clickable button in screen pixels (origin bottom-left, as the
+    /// pointer reports it); valid after the canvas's layout pass.
+    glm::vec2 ScreenPoint() const;
     /// Shows the price, or "MAX" with no icons and a greyed look at the top level.
     void Cost_OnValueChanged(int cost);
     /// Shows "Level n" with n = level + 1, at most the top level.

@@ -5,5 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/economy/UpgradeMenuUI.h"
 
-/// The upgrade menu filling `place` (hidden until a level from its first level on loads).
+/// The upgrade menu filling `place` (hidden until a level from its first level on loads). The
+/// caller hands it to the screen hub (`MenuUI::upgradeMenuUI`); the "Not Enough Money" message
+/// needs the scene's PopUpTextController.
 UpgradeMenuUI* BuildUpgradeMenuUI(engine::RectTransform* place);

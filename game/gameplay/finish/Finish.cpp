@@ -75,9 +75,10 @@ void Finish::FinishCameraTrigger_OnWheelEntered() {
     const float mass = BrickMassFor(upgrades ? upgrades->GetMassUpgradePercent() : 0.0f);
     for (const engine::Ref<FinishSegmentWall>& handle : walls)
         if (FinishSegmentWall* wall = handle.Get()) wall->SetBrickMass(mass);
+    // Told before the first wall comes loose, so a record of the finish reads in play order.
+    OnAnyFinishEntered.Raise();
     DetachNextWallSegment();
     StartRoutine(CheckBricks());
-    OnAnyFinishEntered.Raise();
 }
 
 void Finish::DetachNextWallSegment() {

@@ -71,7 +71,8 @@ public:
     /// Every rigid body below wallsHolder, hidden ones included, collected on the first frame.
     std::vector<engine::Ref<engine::Rigidbody>> bricks;
 
-    /// Raised when the wheel has entered any finish (after the cars stopped and the first wall came loose).
+    /// Raised when the wheel has entered any finish: the cars have stopped and the bricks are
+    /// weighed, the first wall is about to come loose.
     static inline engine::Event<> OnAnyFinishEntered;
     /// Raised when any finish looses a wall, with the wall's index.
     static inline engine::Event<int> OnAnyWallLoosed;

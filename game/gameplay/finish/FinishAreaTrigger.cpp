@@ -33,6 +33,11 @@ FinishProgressUI* FinishAreaTrigger::ProgressPanel() {
     return menu ? menu->FinishProgressUI() : nullptr;
 }
 
+FinishAreaTrigger* FinishAreaTrigger::Tapping() {
+    FinishAreaTrigger* trigger = tapping.Get();
+    return trigger && trigger->IsTapping() ? trigger : nullptr;
+}
+
 float FinishAreaTrigger::NextTapTapProgress(float old, bool tapped) {
     const float raw = std::clamp(old + (tapped ? TapStep : IdleStep), 0.0f, 1.0f);
     return old + (raw - old) * Smoothing;
@@ -61,6 +66,7 @@ void FinishAreaTrigger::OnTriggerEnter(engine::Collider& other) {
     if (Wheel* entering = wheel.Get()) {
         entering->SetFinish();
         tapTapRoutine = StartRoutine(TapTapRoutine(wheel));
+        tapping = this;
         FixWheelPosition(entering);
     }
     OnWheelEntered.Raise();
@@ -94,5 +100,7 @@ engine::Routine FinishAreaTrigger::TapTapRoutine(engine::Ref<Wheel> target) {
         co_await engine::NextFrame();
     } while (tapTapTime > 0.0f);
     if (FinishProgressUI* panel = ProgressPanel()) panel->Hide();
-    if (Wheel* pushed = target.Get()) pushed->PushForward(PushForce(tapTapProgress));
+    const float force = PushForce(tapTapProgress);
+    if (Wheel* pushed = target.Get()) pushed->PushForward(force);
+    OnAnyWheelPushed.Raise(force);
 }

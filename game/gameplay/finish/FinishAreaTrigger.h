@@ -38,6 +38,8 @@ public:
 
     /// Raised once, when the wheel has entered (after it was set on the finish track).
     engine::Event<> OnWheelEntered;
+    /// Raised when any finish's tap-tap phase ends, with the push the wheel was given.
+    static inline engine::Event<float> OnAnyWheelPushed;
 
     /// Real seconds of tapping left.
     float TapTapTime() const { return tapTapTime; }
@@ -45,6 +47,9 @@ public:
     float TapTapProgress() const { return tapTapProgress; }
     /// True from the entry until the push.
     bool IsTapping() const { return tapTapRoutine.IsRunning(); }
+    /// The trigger whose tap-tap phase is taking taps now, or nullptr (one finish per level).
+    /// A tap is a press of the primary pointer anywhere on the screen.
+    static FinishAreaTrigger* Tapping();
 
     /// The fill after one frame: `old` plus three quarters of the step of a tap (or of no tap), kept in 0..1.
     static float NextTapTapProgress(float old, bool tapped);
@@ -64,6 +69,7 @@ public:
 
 private:
     static FinishProgressUI* ProgressPanel();
+    static inline engine::Ref<FinishAreaTrigger> tapping;
 
     float tapTapTime = 0.0f;
     float tapTapProgress = 0.0f;

@@ -5,5 +5,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/FinishProgressUI.h"
 
-/// The tap-tap bar filling `place` (hidden until the wheel enters a finish).
+/// The tap-tap bar filling `place` (hidden until the wheel enters a finish). The caller hands
+/// it to the screen hub (`MenuUI::finishProgressUI`), where the finish looks for it.
 FinishProgressUI* BuildFinishProgressUI(engine::RectTransform* place);

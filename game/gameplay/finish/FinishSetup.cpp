@@ -4,10 +4,10 @@
 
 SlowmotionPreset DefaultFinishSlowmotion() {
     SlowmotionPreset preset;
-    preset.enterTime = 0.25f;
-    preset.duration = 2.4f;
-    preset.leaveTime = 0.6f;
-    preset.factor = 0.2f;
+    preset.enterTime = 0.2f;
+    preset.duration = 2.8f;
+    preset.leaveTime = 0.5f;
+    preset.factor = 0.1f;
     preset.enterCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     preset.leaveCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     return preset;

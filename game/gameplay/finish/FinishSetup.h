@@ -15,7 +15,8 @@
 #include "game/presentation/ChromaticAberrationPreset.h"
 #include "game/presentation/SlowmotionPreset.h"
 
-/// The slow motion of the tap-tap phase: down fast, held for the three seconds of tapping, then back up.
+/// The slow motion of the tap-tap phase: down fast, held through the three real seconds of
+/// tapping (the wheel crawls on while the bar fills), back up as the push sends it off.
 SlowmotionPreset DefaultFinishSlowmotion();
 /// The shake of a wall the wheel breaks into.
 CameraShakePreset DefaultWallShake();
@@ -52,10 +53,12 @@ struct FinishSetup {
     engine::Color labelColor = engine::ColorFromBytes(38, 42, 64);
     /// Real seconds a reached segment takes to change colour.
     float changeColorTime = 0.5f;
-    /// Plain track from the start of the finish to the first segment (the tapping happens here).
-    float runUpLength = 14.0f;
-    /// Height of the segments' and walls' trigger volumes.
-    float triggerHeight = 6.0f;
+    /// Plain track from the start of the finish to the first segment: long enough that a wheel
+    /// entering at full speed is still on it when the three seconds of tapping end.
+    float runUpLength = 24.0f;
+    /// Height of the segments' and walls' trigger volumes (tall, so a wheel bouncing over
+    /// the bricks still reaches the segments it passes).
+    float triggerHeight = 20.0f;
 
     // ---- walls ----
     /// Number of brick walls (as many as fit on the segments).

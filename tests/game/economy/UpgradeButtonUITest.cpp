@@ -171,10 +171,42 @@ TEST_F(UpgradeMenu, APurchaseRefreshesEveryButtonAgainstTheNewBalance) {
     EXPECT_FLOAT_EQ(pop->content->GetTransform().LocalScale().x, 1.0f);
 }
 
+TEST_F(UpgradeMenu, PicksTheLeastBoughtUpgradeTheBalancePaysAndTheCheapestBelowTheTop) {
+    Upgrade(UpgradeType::Mass).Level.SetValue(3);
+    Upgrade(UpgradeType::Mass).Cost.SetValue(400);
+    for (UpgradeType type : {UpgradeType::Power, UpgradeType::Size}) {
+        Upgrade(type).Level.SetValue(1);
+        Upgrade(type).Cost.SetValue(200);
+    }
+    Game().Coins.SetValue(500);
+    EXPECT_EQ(menu->LeastBoughtAffordable(), &Button(UpgradeType::Power)) << "a tie goes to the first in the panel";
+    Game().Coins.SetValue(150);
+    EXPECT_EQ(menu->LeastBoughtAffordable(), nullptr);
+    EXPECT_EQ(menu->Cheapest(), &Button(UpgradeType::Power));
+
+    Upgrade(UpgradeType::Power).Level.SetValue(20);
+    Upgrade(UpgradeType::Size).Level.SetValue(20);
+    Game().Coins.SetValue(400);
+    EXPECT_EQ(menu->LeastBoughtAffordable(), &Button(UpgradeType::Mass)) << "the top level is never a choice";
+    EXPECT_EQ(menu->Cheapest(), &Button(UpgradeType::Mass));
+    EXPECT_TRUE(menu->IsShown());
+
+    // Pressed where the bot would press it.
+    canvas->UpdateLayout();
+    const glm::vec2 at = Button(UpgradeType::Mass).ScreenPoint();
+    engine::InputPump::Current().Push(engine::InputEvent::PointerDownAt(at));
+    Frames(1);
+    engine::InputPump::Current().Push(engine::InputEvent::PointerUpAt(at));
+    Frames(1);
+    EXPECT_EQ(bought[0], 1);
+    EXPECT_EQ(Game().Coins.Value(), 0);
+}
+
 TEST_F(UpgradeMenu, ShowsFromTheSecondLevelOn) {
     game->OnLevelStartLoading.Raise(1);
     Frames(30);
     EXPECT_FALSE(menu->content->ActiveSelf());
+    EXPECT_FALSE(menu->IsShown());
     game->OnLevelStartLoading.Raise(2);
     Frames(30);
     EXPECT_TRUE(menu->content->ActiveSelf());

@@ -29,10 +29,13 @@ TEST(TapTapFill, TapsFillTheBarAndIdleFramesDrainItThroughTheSmoothing) {
     EXPECT_FLOAT_EQ(trigger.PushForce(0.5f), 105.0f);
 }
 
-// Entering at 10 per second under slow motion, the player taps on `taps` frames in a row.
+// Entering at 12 per second under slow motion, the player taps once every `period` frames
+// (0: never) for the whole window; a frame without a tap drains the bar, so only steady
+// tapping keeps it up until the push.
 class TapTap : public FinishTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TapTap, ThreeRealSecondsOfTapsSetThePushWhateverTheSlowMotion) {
+    const int period = GetParam();
     engine::GameObject::Create("Time")->AddComponent<SlowmotionController>()->FixedTimeStep = 1.0f / 60.0f;
     BuildScreens();
     FinishSetup setup = CompactSetup();
@@ -44,39 +47,45 @@ TEST_P(TapTap, ThreeRealSecondsOfTapsSetThePushWhateverTheSlowMotion) {
     FinishAreaTrigger& trigger = *finish->finishCameraTrigger;
     for (int i = 0; i < 30 && !trigger.IsTapping(); ++i) Frames(1);
     ASSERT_TRUE(trigger.IsTapping());
+    EXPECT_EQ(FinishAreaTrigger::Tapping(), &trigger);
     const double start = engine::Time::UnscaledTime();
 
     float expected = trigger.TapTapProgress();
-    for (int tap = 0; tap < GetParam(); ++tap) {
-        engine::InputPump::Current().Push(engine::InputEvent::PointerDownAt({360.0f, 300.0f}));
-        Frames(1);
-        expected = FinishAreaTrigger::NextTapTapProgress(expected, true);
-        EXPECT_NEAR(panel->bar->FillAmount(), expected, 1e-5f) << "the bar shows the fill after tap " << tap + 1;
-        engine::InputPump::Current().Push(engine::InputEvent::PointerUpAt({360.0f, 300.0f}));
-        Frames(1);
-        expected = FinishAreaTrigger::NextTapTapProgress(expected, false);
-    }
-
     float beforePush = body->Velocity().z;
     float slowest = 1.0f;
-    while (trigger.IsTapping() && engine::Time::UnscaledTime() - start < 4.0) {
+    float highest = 0.0f;
+    for (int frame = 0; trigger.IsTapping() && engine::Time::UnscaledTime() - start < 4.0; ++frame) {
+        const bool tap = period > 0 && frame % period == 0;
+        if (tap) engine::InputPump::Current().Push(engine::InputEvent::PointerDownAt({360.0f, 300.0f}));
+        if (period > 0 && frame % period == 1 % period)
+            engine::InputPump::Current().Push(engine::InputEvent::PointerUpAt({360.0f, 300.0f}));
         beforePush = body->Velocity().z;
         slowest = std::min(slowest, engine::Time::TimeScale());
         Frames(1);
+        if (!trigger.IsTapping()) break;  // this frame ended the window: its tap came too late
+        expected = FinishAreaTrigger::NextTapTapProgress(expected, tap);
+        ASSERT_NEAR(panel->bar->FillAmount(), expected, 1e-4f) << "the bar shows the fill of frame " << frame;
+        highest = std::max(highest, expected);
     }
     EXPECT_LE(slowest, 0.25f) << "the entry slowed the game down";
     ASSERT_FALSE(trigger.IsTapping());
+    EXPECT_EQ(FinishAreaTrigger::Tapping(), nullptr);
     EXPECT_NEAR(engine::Time::UnscaledTime() - start, FinishAreaTrigger::TapTapDuration, 2.0 / 60.0);
     const float fill = trigger.TapTapProgress();
-    if (GetParam() == 0) EXPECT_EQ(fill, 0.0f);
-    else EXPECT_GT(fill, 0.0f);
+    if (period == 0) {
+        EXPECT_EQ(fill, 0.0f) << "no taps: an empty bar and the weakest push";
+    } else if (period == 2) {
+        EXPECT_GT(fill, 0.95f) << "a tap every other frame keeps the bar near full";
+    } else if (period == 20) {
+        EXPECT_LT(highest, 0.25f) << "three taps a second barely lift it";
+    }
     Frames(2);  // the push acts in the next physics step
     EXPECT_NEAR(body->Velocity().z - beforePush, trigger.PushForce(fill), 0.05f * trigger.PushForce(fill));
     Frames(30);
     EXPECT_FALSE(panel->content->ActiveSelf()) << "the bar went away";
 }
 
-INSTANTIATE_TEST_SUITE_P(Taps, TapTap, ::testing::Values(0, 3, 12));
+INSTANTIATE_TEST_SUITE_P(Taps, TapTap, ::testing::Values(0, 2, 6, 20));
 
 TEST_F(FinishTest, TheWheelIsEasedToTheCentreOnlyFromFarOffIt) {
     struct Case {
