@@ -12,9 +12,11 @@
 
 void FillCoins(const MainSceneScreens& screens, const MainSceneSettings&) {
     if (!screens.coinsPlace || !screens.menu) return;
-    screens.menu->coinsUI = Norvex::UI::BuildCoinsUI(*screens.coinsPlace);
-    // The coins of a reward burst fly from the middle of the screen into the counter.
-    BuildCoinAnimator(screens.menu->GetGameObject(), *screens.coinsPlace);
+    Norvex::UI::CoinsUI* coins = Norvex::UI::BuildCoinsUI(*screens.coinsPlace);
+    screens.menu->coinsUI = coins;
+    // The coins of a reward burst fly from the middle of the screen onto the counter's coin.
+    engine::RectTransform* icon = coins->CoinIcon();
+    BuildCoinAnimator(screens.menu->GetGameObject(), icon ? *icon : *screens.coinsPlace);
 }
 
 void FillPullPower(const MainSceneScreens& screens, const MainSceneSettings&) {

@@ -41,11 +41,13 @@ public:
     engine::Ease moveEase = engine::Ease::Linear;
     /// Where the coins burst out; given by each call.
     engine::Ref<engine::RectTransform> container;
-    /// Completion action of the latest call.
+    /// Completion action of the latest call. Each burst runs the action it was started with,
+    /// so a replay (the space bar's, with no action) can neither drop nor double a payout.
     std::function<void()> OnAnimationComplete;
 
-    /// Bursts ten coins out around `container` and flies them to the target; `onComplete`
-    /// (may be empty) runs once after the last one landed.
+    /// Bursts ten coins out around `container` and flies them, one per frame, into the target;
+    /// `onComplete` (may be empty) runs once, moveTimeRange.y + delayRange.y real seconds after
+    /// the last coin started (up to popUpTime before it lands). Pass the reward's payout here.
     void Animate(std::function<void()> onComplete, engine::RectTransform* container);
 
     /// A press of the space bar replays a burst from the last container (no completion action).
@@ -76,7 +78,9 @@ struct CoinAnimatorSettings {
 
 /// Makes the pooled coin icon template (a gold coin image of `coinSize` UI units).
 PoolObject* MakeCoinIconAsset(float coinSize);
-/// Puts the coin flight on `host` (an object of the screen UI) flying to `target`, with the
-/// coin icon's pool made on the pool manager when one runs.
+/// Puts the coin flight on `host` (an object of the screen UI, e.g. the hub's) flying to
+/// `target` (the counter's icon: CoinsUI::CoinIcon()), and makes the coin icon's pool. Call it
+/// after the PoolManager exists, or the icons have no pool and a burst shows nothing (its
+/// completion action still runs).
 CoinAnimator* BuildCoinAnimator(engine::GameObject& host, engine::RectTransform& target,
                                 const CoinAnimatorSettings& settings = {});

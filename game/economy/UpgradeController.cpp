@@ -95,6 +95,8 @@ void UpgradeController::PlayUpradeAnimation() {
     if (!levelWheel) return;
     const int level = UpgradeLevel(UpgradeType::Size);
     scaleTween.Kill();
+    // The pop jumps one size step down at once and springs back to the proper size.
+    levelWheel->GetTransform().SetLocalScale(SizeScale(level - 1));
     scaleTween = engine::Tween::Scale(levelWheel->GetTransform(), SizeScale(level), 0.5f)
                      .From(SizeScale(level - 1))
                      .SetEase(engine::Ease::OutElastic);
@@ -125,6 +127,8 @@ engine::ParticleSystem* MakeLevelUpEffect(engine::GameObject& host, UpgradeType 
     effect->SetSimulationSpace(engine::ParticleSpace::World);
     // Purchases happen in the menu while the game may be slowed; the sparkle keeps real time.
     effect->SetUseUnscaledTime(true);
+    // Made inside an awake hierarchy, it started on creation, before it was told not to.
+    effect->Stop(true, engine::ParticleStop::StopEmittingAndClear);
     object->AddComponent<engine::ParticleSystemRenderer>();
     return effect;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+
 float CameraConstantWidth::CalcVerticalFov(float hFovInDeg, float aspectRatio) {
     const float hFovInRads = hFovInDeg * 0.0174532924f;
     return 2.0f * std::atan(std::tan(hFovInRads * 0.5f) / aspectRatio) * 57.29578f;

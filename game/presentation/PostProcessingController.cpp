@@ -5,7 +5,9 @@
 
 void PostProcessingController::AnimateChromaticAberration(const ChromaticAberrationPreset& preset) {
     chromaticAberrationTween.Kill();
-    // From 0 at once, up to the peak and back down again over the same time (scaled).
+    // A pulse killed halfway leaves its fringes until the next tween update: start from 0 now.
+    engine::PostProcessing::SetChromaticAberration(0.0f);
+    // From 0, up to the peak and back down again over the same time (scaled).
     chromaticAberrationTween =
         engine::Tween::Value(0.0f, preset.strenght, preset.duration,
                              [](const float& intensity) { engine::PostProcessing::SetChromaticAberration(intensity); })

@@ -27,4 +27,10 @@ struct PresentationRig {
 engine::ParticleSystem* MakeWarpEffect(const WarpEffectSetup& setup);
 /// Moves `camera`'s object under a new rig object at its present place and puts the rig, the
 /// field of view, the lens pulse and the speed lines in the active scene.
+/// Call once while the main scene is built: after GameC exists (the speed lines subscribe to
+/// its OnLevelLoaded when enabled, the field of view on its first frame) and after the game
+/// camera with its CameraShaker; before any level scene loads (the level controller's first
+/// SetTraget needs the rig). The camera keeps its own transform as a child at the rig's
+/// origin, so the shaker's offsets stay separate from the rig's follow. Not placed here: the
+/// SlowmotionController (its own object in the main scene) and the CameraShaker (on the camera).
 PresentationRig BuildPresentationRig(engine::Camera& camera, const PresentationTuning& tuning = {});

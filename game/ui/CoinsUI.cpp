@@ -32,11 +32,18 @@ void CoinsUI::OnDestroy() {
 void CoinsUI::SetCoinsText(int coinsCount) {
     if (engine::Text* label = coinsText.Get()) label->SetText(std::to_string(coinsCount));
     scaleTween.Kill();
+    // A change in the middle of a pulse starts the next one from the rest size at once.
+    GetTransform().SetLocalScale(glm::vec3(1.0f));
     scaleTween = engine::Tween::Scale(GetTransform(), 1.1f, 0.1f)
                      .From(1.0f)
                      .SetEase(engine::Ease::OutCubic)
                      .SetLoops(2, engine::LoopType::Yoyo)
                      .SetUpdate(true);
+}
+
+engine::RectTransform* CoinsUI::CoinIcon() const {
+    const engine::UiImage* icon = coinImage.Get();
+    return icon ? dynamic_cast<engine::RectTransform*>(&icon->GetTransform()) : nullptr;
 }
 
 CoinsUI* BuildCoinsUI(engine::RectTransform& place) {

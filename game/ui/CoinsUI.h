@@ -26,13 +26,18 @@ public:
     void SetCoinsText(int coinsCount);
     /// Stops following the balance.
     void OnDestroy() override;
+    /// The coin icon's rectangle, where the coins of a reward burst land (give it to
+    /// BuildCoinAnimator as the target); nullptr before the counter is built.
+    engine::RectTransform* CoinIcon() const;
 
 private:
     bool following = false;
 };
 
 /// Builds the coin counter into `place` (plate, coin icon, balance) and returns it; the
-/// counter scales about its own centre.
+/// counter scales about its own centre. Put the result in MenuUI's coinsUI. Like every panel it
+/// runs Init on GameC's OnInitCompleted (subscribed on its first frame), and from then on
+/// follows the saved balance.
 CoinsUI* BuildCoinsUI(engine::RectTransform& place);
 
 }  // namespace Norvex::UI
