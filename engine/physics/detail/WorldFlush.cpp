@@ -134,7 +134,10 @@ void WorldImpl::RemoveOwnObject(ColliderRecord& c) {
 
 float WorldImpl::InnerRadiusOf(const BodyRecord& b) const {
     float r = std::numeric_limits<float>::max();
-    for (const ColliderRecord* c : b.solids) r = std::min(r, InnerRadius(*c->shape));
+    // A collider added since the last flush has no shape yet (a body set up before the
+    // first step); it counts once the flush has built it.
+    for (const ColliderRecord* c : b.solids)
+        if (c->shape) r = std::min(r, InnerRadius(*c->shape));
     return r == std::numeric_limits<float>::max() ? 0.05f : r;
 }
 

@@ -93,10 +93,13 @@ struct CarAsset {
     CarWindshield windshield;
     /// The four visual wheels.
     std::vector<CarWheel> wheels;
-    /// Break force and break torque of every body-part joint.
-    float bodyBreakForce = 1500.0f;
-    /// Break force and break torque of every glass joint.
-    float glassBreakForce = 900.0f;
+    /// Break force and break torque of every body-part joint. The measure is the solver's
+    /// joint force, which grows as the physics step shrinks: a hit in slow motion tears
+    /// harder than the same hit at normal speed. About 200 lets a wheel of 25 at full speed
+    /// (50) tear most of a car apart, and one at 12 only the parts it touches.
+    float bodyBreakForce = 200.0f;
+    /// Break force and break torque of every glass joint (glass gives first).
+    float glassBreakForce = 120.0f;
     /// Elevation in degrees of the wheel's jump toward this car.
     float jumpHeight = 15.0f;
     /// Driving speed once the cars are started (units per second).

@@ -31,7 +31,7 @@ struct Silhouette {
     int roofPanels = 1;
     float wheelRadius = 0.35f, wheelWidth = 0.24f, wheelbase = 2.6f;
     float axleShift = 0.0f;      // the wheels' offset toward the front
-    float mainMass = 10.0f;
+    float mainMass = 3.0f;   // light: once dynamic it rests on its parts, held only by their joints
 };
 
 CarBox Box(std::string name, glm::vec3 size, glm::vec3 position, CarPaint paint, CarPartIcon icon, float mass) {
@@ -200,8 +200,13 @@ void LayOut(CarAsset& car, const Silhouette& s) {
         }
     }
 
-    parts.push_back(Box("Underbody", {w - 0.72f, 0.06f, frontAxle - rearAxle - 0.4f},
-                        {0.0f, s.sill - 0.02f, 0.5f * (frontAxle + rearAxle)}, CarPaint::Trim, CarPartIcon::Panel, 1.0f));
+    // The chassis between the wheels reaches down to just above the road (the wheels only
+    // look the part): when the armed main body turns dynamic it settles on this, not after
+    // a drop that would shake its own joints loose.
+    const float chassisBottom = 0.02f, chassisTop = s.sill - 0.01f;
+    parts.push_back(Box("Underbody", {w - 0.72f, chassisTop - chassisBottom, frontAxle - rearAxle - 0.4f},
+                        {0.0f, 0.5f * (chassisBottom + chassisTop), 0.5f * (frontAxle + rearAxle)}, CarPaint::Trim,
+                        CarPartIcon::Panel, 1.2f));
 
     for (const float axle : {frontAxle, rearAxle})
         for (const float side : {-1.0f, 1.0f})
@@ -234,12 +239,14 @@ CarAsset Hatchback() {
     s.wheelRadius = 0.33f;
     s.wheelWidth = 0.22f;
     s.wheelbase = 2.4f;
-    s.mainMass = 9.0f;
+    s.mainMass = 2.5f;
     LayOut(car, s);
     car.windshield.columns = 4;
     car.windshield.rows = 3;
     car.startMoveSpeed = 11.0f;
     car.jumpHeight = 15.0f;
+    car.bodyBreakForce = 200.0f;
+    car.glassBreakForce = 120.0f;
     return car;
 }
 
@@ -264,12 +271,14 @@ CarAsset Sedan() {
     s.roofPanels = 2;
     s.wheelRadius = 0.36f;
     s.wheelbase = 2.7f;
-    s.mainMass = 12.0f;
+    s.mainMass = 3.0f;
     LayOut(car, s);
     car.windshield.columns = 5;
     car.windshield.rows = 3;
     car.startMoveSpeed = 10.0f;
     car.jumpHeight = 14.0f;
+    car.bodyBreakForce = 180.0f;
+    car.glassBreakForce = 110.0f;
     return car;
 }
 
@@ -298,12 +307,14 @@ CarAsset Van() {
     s.wheelWidth = 0.26f;
     s.wheelbase = 3.0f;
     s.axleShift = 0.15f;
-    s.mainMass = 16.0f;
+    s.mainMass = 3.5f;
     LayOut(car, s);
     car.windshield.columns = 5;
     car.windshield.rows = 4;
     car.startMoveSpeed = 8.0f;
     car.jumpHeight = 18.0f;
+    car.bodyBreakForce = 260.0f;
+    car.glassBreakForce = 160.0f;
     return car;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/gameplay/traffic/Car.h"
 #include "game/gameplay/traffic/CarBreakablePart.h"

@@ -137,10 +137,17 @@ GameObject* PlaceBox(const CarBox& box, Transform& parent, const glm::vec3& pare
     return object;
 }
 
+// What a loose part throws up when it hits something.
+enum class PartHits {
+    None,    // the windshield: it shatters through its own pieces
+    Sparks,  // body parts: sparks and dust, now and then
+    Shards,  // glass panes: a burst of shards the first time they land
+};
+
 // A breakable part: its own body, a joint to the main body (set up afterwards with the
-// car's break forces) and, for body parts, its hit effect.
+// car's break forces) and its hit effect.
 CarBreakablePart* PlacePart(const CarBox& box, Transform& parent, Paints& paints, const CarAsset& asset,
-                            const CarBuildOptions& options, bool hitEffects) {
+                            const CarBuildOptions& options, PartHits hits) {
     GameObject* object = PlaceBox(box, parent, glm::vec3(0.0f), paints);
     auto* body = object->AddComponent<engine::Rigidbody>();
     body->SetMass(box.mass);
@@ -151,11 +158,17 @@ CarBreakablePart* PlacePart(const CarBox& box, Transform& parent, Paints& paints
     auto* part = object->AddComponent<CarBreakablePart>();
     part->icon = CarPartIcons::Get(box.icon, paints.ColorOf(box.paint));
     part->TakeOwnComponents();
-    if (hitEffects) {
+    if (hits == PartHits::Sparks) {
         auto* sparks = object->AddComponent<CarCollisionParticles>();
         sparks->hitEffectAsset = options.hitEffect;
         sparks->spawnChance = asset.hitEffectChance;
         sparks->hitCount = asset.hitEffectCount;
+    } else if (hits == PartHits::Shards) {
+        // A pane that comes off whole would look like a plank of ice; it bursts where it lands.
+        auto* shards = object->AddComponent<CarCollisionParticles>();
+        shards->hitEffectAsset = options.glassBreakEffect;
+        shards->spawnChance = 1.0f;
+        shards->hitCount = 1;
     }
     return part;
 }
@@ -166,7 +179,7 @@ void PlaceWindshield(const CarAsset& asset, Transform& glasses, Paints& paints, 
     const CarWindshield& spec = asset.windshield;
     GameObject* windshield = GameObject::Create("Windshield", &glasses);
     windshield->SetLayer(TrafficLayers::CarParts);
-    CarBreakablePart* pane = PlacePart(spec.glass, windshield->GetTransform(), paints, asset, options, false);
+    CarBreakablePart* pane = PlacePart(spec.glass, windshield->GetTransform(), paints, asset, options, PartHits::None);
 
     GameObject* pieces = GameObject::Create("Windshield Pieces", &windshield->GetTransform());
     pieces->GetTransform().SetLocalPosition(spec.glass.position);
@@ -256,11 +269,11 @@ Car* BuildCar(const CarAsset& asset, Transform* parent, const glm::vec3& positio
 
     GameObject* bodies = GameObject::Create("Bodies", &modelObject->GetTransform());
     model->bodiesHolder = &bodies->GetTransform();
-    for (const CarBox& box : asset.bodyParts) PlacePart(box, bodies->GetTransform(), paints, asset, options, true);
+    for (const CarBox& box : asset.bodyParts) PlacePart(box, bodies->GetTransform(), paints, asset, options, PartHits::Sparks);
 
     GameObject* glasses = GameObject::Create("Glasses", &modelObject->GetTransform());
     model->glassesHolder = &glasses->GetTransform();
-    for (const CarBox& box : asset.glassPanes) PlacePart(box, glasses->GetTransform(), paints, asset, options, false);
+    for (const CarBox& box : asset.glassPanes) PlacePart(box, glasses->GetTransform(), paints, asset, options, PartHits::Shards);
     PlaceWindshield(asset, glasses->GetTransform(), paints, options);
 
     auto* car = root->AddComponent<Car>();

@@ -21,5 +21,5 @@ struct CarEffects {
     /// Makes the three templates.
     static CarEffects Make();
     /// Creates the pools of the two pooled effects (`hitCopies` and `glassCopies` copies).
-    void CreatePools(PoolManager& pools, int hitCopies = 24, int glassCopies = 6) const;
+    void CreatePools(PoolManager& pools, int hitCopies = 24, int glassCopies = 16) const;
 };

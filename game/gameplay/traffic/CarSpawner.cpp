@@ -1,6 +1,6 @@
 #include "game/gameplay/traffic/CarSpawner.h"
 
-#include "engine/core/Random.h"
+#include "game/core/Extensions.h"
 #include "game/economy/CoinCollect.h"
 #include "game/gameplay/traffic/Car.h"
 #include "game/gameplay/traffic/CarsHolder.h"
@@ -14,7 +14,7 @@ void CarSpawner::SpawnCars() {
         for (std::size_t i = 0; i < points.size(); ++i) {
             const engine::Transform* point = points[i].Get();
             if (!point) continue;
-            const CarAsset& asset = carAssets[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(carAssets.size())))];
+            const CarAsset asset = Extensions::GetRandom(carAssets);
             spawned[i] = BuildCar(asset, &holder->GetTransform(), point->Position(), point->Rotation(), carBuildOptions);
         }
     }

@@ -1,0 +1,272 @@
+// What a hit does to a car: joints break under the wheel (many at full speed, a few when
+// slow), every broken joint pays one award two real seconds after the break and no more,
+// the windshield swaps for its pieces once, the part watch announces each loose part once
+// within its three real seconds, and debris the camera has passed is hidden.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "TrafficTestSupport.h"
+#include "engine/core/Time.h"
+#include "game/gameplay/traffic/CarBreakWindshield.h"
+#include "game/gameplay/traffic/CarBreakable.h"
+#include "game/gameplay/traffic/CarBreakablePart.h"
+#include "game/gameplay/traffic/CarHideUnvisibleParts.h"
+
+namespace {
+
+using traffictest::TrafficTest;
+
+class CarWreck : public TrafficTest {
+protected:
+    void TearDown() override {
+        if (paidSubscription) CoinCollect::OnCoinsPaid.Unsubscribe(paidSubscription);
+        if (partSubscription) CarBreakable::OnPartDestroed.Unsubscribe(partSubscription);
+        TrafficTest::TearDown();
+    }
+
+    // A standing car with a wheel rolling at it from behind; the car breaks as the wheel
+    // reaches its slow-motion box, as in a level.
+    struct Hit {
+        Car* car = nullptr;
+        engine::Rigidbody* wheel = nullptr;
+        float breakAtZ = 0.0f;
+        bool broken = false;
+    };
+    Hit Aim(const CarAsset& asset, float x, float speed) {
+        Hit hit;
+        hit.car = Place(asset, {x, 0.0f, 40.0f});
+        float back = 40.0f;
+        for (const CarBox& box : asset.bodyParts) back = std::min(back, 40.0f + box.position.z - 0.5f * box.size.z);
+        hit.breakAtZ = back - asset.slowmotionReach;
+        hit.wheel = Ram({x, 0.9f, back - 12.0f}, {0.0f, 0.0f, speed});
+        return hit;
+    }
+    // The first break of a run slows time to a fifth, as the car's slow-motion trigger does:
+    // joints feel a hit by the force of one physics step, so the step length matters.
+    void Step(std::vector<Hit*> hits) {
+        for (Hit* hit : hits)
+            if (!hit->broken && hit->wheel->Position().z + 0.9f > hit->breakAtZ) {
+                hit->car->SetBroken();
+                hit->broken = true;
+                engine::Time::SetTimeScale(0.2f);
+                engine::Time::SetFixedDeltaTime(static_cast<float>(0.2 * traffictest::Step));
+            }
+        Run(1);
+    }
+    void NormalTime() {
+        engine::Time::SetTimeScale(1.0f);
+        engine::Time::SetFixedDeltaTime(static_cast<float>(traffictest::Step));
+    }
+    void CountAwards() {
+        paidSubscription = CoinCollect::OnCoinsPaid.Subscribe([this](int coins) {
+            ++awards;
+            coinsPaid += coins;
+        });
+    }
+
+    int awards = 0;
+    int coinsPaid = 0;
+    engine::SubscriptionId paidSubscription{};
+    engine::SubscriptionId partSubscription{};
+};
+
+TEST_F(CarWreck, AFullSpeedWheelTearsSeveralPartsOffAndASlowOneOnlyAFew) {
+    BuildWorld();
+    road->GetComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 400.0f});
+    const std::vector<CarAsset> kinds = CarAssets::All();
+    std::vector<int> many, few;
+    for (const float speed : {45.0f, 4.0f}) {
+        std::vector<Hit> hits;
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            hits.push_back(Aim(kinds[i], (speed > 20.0f ? -60.0f : 10.0f) + 20.0f * static_cast<float>(i), speed));
+        std::vector<Hit*> all;
+        for (Hit& hit : hits) all.push_back(&hit);
+        for (int i = 0; i < 64 * 3; ++i) Step(all);
+        NormalTime();
+        for (const Hit& hit : hits) (speed > 20.0f ? many : few).push_back(BrokenJoints(*hit.car));
+    }
+    int allMany = 0, allFew = 0;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(kinds[i].name);
+        allMany += many[i];
+        allFew += few[i];
+        const int of = static_cast<int>(kinds[i].bodyParts.size() + kinds[i].glassPanes.size() + 1);
+        std::printf("%-9s of %2d joints: %2d broken at 45 units/s, %2d at 4\n", kinds[i].name.c_str(), of, many[i], few[i]);
+        EXPECT_GT(many[i], of / 2) << "a full-speed wheel tears most of the car apart";
+        EXPECT_GE(few[i], 1) << "a slow one still knocks something off";
+        EXPECT_LT(few[i], many[i]) << "but fewer";
+    }
+    // A tall flat back that a slow wheel leans on can still give way panel by panel, but
+    // over the three kinds a slow wheel breaks far less.
+    EXPECT_LE(allFew, allMany / 2);
+}
+
+TEST_F(CarWreck, EachBrokenJointPaysOneAwardTwoRealSecondsAfterTheBreakAndNoMore) {
+    BuildWorld();
+    Hit hit = Aim(CarAssets::Sedan(), 0.0f, 40.0f);
+    CountAwards();
+    for (int i = 0; i < 120 && !hit.broken; ++i) Step({&hit});
+    ASSERT_TRUE(hit.broken);
+    const int coinsBefore = Coins();
+    RunSeconds(1.95);
+    EXPECT_EQ(awards, 0) << "nothing is paid before two real seconds, slow motion or not";
+    const int brokenAtPayout = BrokenJoints(*hit.car);
+    RunSeconds(0.1);
+    EXPECT_GE(awards, 1) << "then one award per frame";
+    EXPECT_LE(awards, 7);
+    RunSeconds(2.0);
+    const int brokenAfterWalk = BrokenJoints(*hit.car);
+    EXPECT_GE(brokenAtPayout, 10);
+    // Each joint is tested when the walk reaches it: one broken by then pays, a later one not.
+    EXPECT_GE(awards, brokenAtPayout) << "one award per broken joint";
+    EXPECT_LE(awards, brokenAfterWalk);
+    EXPECT_EQ(coinsPaid, 5 * awards);
+    EXPECT_EQ(Coins() - coinsBefore, 5 * awards) << "the awards reach the saved balance";
+    const int paid = awards;
+    RunSeconds(3.0);
+    EXPECT_EQ(awards, paid) << "a car pays once per break";
+    NormalTime();
+}
+
+TEST_F(CarWreck, ACarWithNothingBrokenPaysNothing) {
+    BuildWorld();
+    Car* car = Place(CarAssets::Van(), {0.0f, 0.0f, 30.0f});
+    CountAwards();
+    Run(1);
+    car->SetBroken();
+    RunSeconds(3.0);
+    EXPECT_EQ(BrokenJoints(*car), 0);
+    EXPECT_EQ(awards, 0);
+}
+
+TEST_F(CarWreck, TheWindshieldSwapsForItsPiecesOnceWhenItsJointGoes) {
+    BuildWorld();
+    const engine::GameObject& shards = effects.glassBreakEffect->GetGameObject();
+    const int idle = pools->IdleCount(shards);
+    Car* car = Place(CarAssets::Sedan(), {0.0f, 0.0f, 30.0f});
+    Run(1);
+    auto* windshield = car->GetGameObject().GetComponentInChildren<CarBreakWindshield>();
+    ASSERT_NE(windshield, nullptr);
+    engine::GameObject* pane = windshield->simpleObject.Get();
+    engine::GameObject* pieces = windshield->fracturedObjectsHolder.Get();
+    ASSERT_TRUE(pane && pieces);
+    const auto pieceBodies = pieces->GetComponentsInChildren<engine::Rigidbody>(true);
+    ASSERT_GE(pieceBodies.size(), 12u);
+
+    car->SetBroken();
+    Run(3);
+    EXPECT_TRUE(pane->ActiveSelf()) << "the joint holds: the pane stays whole";
+    EXPECT_FALSE(pieces->ActiveSelf());
+
+    engine::Destroy(pane->GetComponent<engine::FixedJoint>());
+    Run(2);
+    ASSERT_TRUE(windshield->IsBroken()) << "seen at the next check";
+    EXPECT_FALSE(pane->ActiveSelf());
+    EXPECT_TRUE(pieces->ActiveSelf());
+    EXPECT_EQ(pools->IdleCount(shards), idle - 1) << "the shards burst out";
+    EXPECT_LT(glm::distance(pieces->GetTransform().Position(), pane->GetTransform().Position()), 0.3f)
+        << "where the pane is now";
+
+    car->SetBroken();
+    Run(3);
+    EXPECT_EQ(pools->IdleCount(shards), idle - 1) << "shattered glass shatters once";
+
+    // A windshield already loose when its car breaks swaps in the same moment, and its
+    // pieces fly on with the pane (here falling since its joint went).
+    Car* second = Place(CarAssets::Van(), {10.0f, 0.0f, 30.0f});
+    Run(1);
+    auto* early = second->GetGameObject().GetComponentInChildren<CarBreakWindshield>();
+    engine::Rigidbody* glass = early->simpleObject->GetComponent<engine::Rigidbody>();
+    engine::Destroy(early->simpleObject->GetComponent<engine::FixedJoint>());
+    Run(2);
+    EXPECT_FALSE(early->IsBroken()) << "nothing watches before the break";
+    const glm::vec3 flying = glass->Velocity();
+    ASSERT_GT(glm::length(flying), 0.1f);
+    second->SetBroken();
+    EXPECT_TRUE(early->IsBroken());
+    for (engine::Rigidbody* body : early->fracturedObjectsHolder->GetComponentsInChildren<engine::Rigidbody>(true))
+        EXPECT_LT(glm::distance(body->Velocity(), flying), 0.05f) << "the pieces fly on with the pane";
+}
+
+TEST_F(CarWreck, ThePartWatchAnnouncesEachLoosePartOnceInOrderWithinThreeRealSeconds) {
+    BuildWorld();
+    Car* car = Place(CarAssets::Hatchback(), {0.0f, 0.0f, 30.0f});
+    Run(1);
+    const auto& parts = car->CarModel()->BodiesPart();
+    ASSERT_GT(parts.size(), 8u);
+    std::vector<CarBreakablePart*> announced;
+    partSubscription = CarBreakable::OnPartDestroed.Subscribe([&](CarBreakablePart* part) { announced.push_back(part); });
+    auto loosen = [&](std::size_t i) { engine::Destroy(parts[i]->joint.Get()); };
+    const auto emission = [&](std::size_t i) { return parts[i]->Renderer()->Material()->EmissionColor(); };
+    const glm::vec4 unlit = emission(6), lateUnlit = emission(7);
+
+    loosen(5);
+    loosen(2);
+    Run(1);
+    car->SetBroken();
+    ASSERT_EQ(announced.size(), 2u) << "parts already loose are announced in the frame of the break";
+    EXPECT_EQ(announced[0], parts[2].Get());
+    EXPECT_EQ(announced[1], parts[5].Get()) << "in the model's order";
+
+    engine::Time::SetTimeScale(0.25f);  // the watch runs on real time
+    RunSeconds(1.0);
+    loosen(6);
+    Run(2);
+    ASSERT_EQ(announced.size(), 3u);
+    EXPECT_EQ(announced[2], parts[6].Get());
+    RunSeconds(0.5);
+    EXPECT_GT(emission(6).r, unlit.r + 0.3f) << "a loose part flashes red";
+    EXPECT_LT(emission(6).g, 0.2f);
+
+    RunSeconds(2.0);  // 3.5 real seconds after the break
+    loosen(7);
+    Run(4);
+    EXPECT_TRUE(parts[7]->IsDestroyed());
+    EXPECT_EQ(announced.size(), 3u) << "a part that comes off after the watch is never announced";
+    RunSeconds(0.5);
+    EXPECT_EQ(emission(7), lateUnlit) << "nor flashed";
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(CarWreck, DebrisThatTheCameraHasPassedIsHiddenEveryGameSecond) {
+    BuildWorld();
+    Car* car = Place(CarAssets::Van(), {0.0f, 0.0f, 30.0f});
+    Run(1);
+    const auto& bodies = car->GetComponent<CarHideUnvisibleParts>()->carParts;
+    ASSERT_GT(bodies.size(), 20u) << "every body of the model, the main body and the hidden pieces included";
+    auto hidden = [&] {
+        int count = 0;
+        for (const auto& body : bodies) count += body->GetGameObject().ActiveSelf() ? 0 : 1;
+        return count;
+    };
+    car->SetBroken();
+    EXPECT_EQ(hidden(), 0) << "the camera is far behind";
+
+    // The camera moves just past the middle of the car; slow motion at a half stretches the
+    // one-second interval to two real seconds.
+    engine::Time::SetTimeScale(0.5f);
+    camera->GetTransform().SetPosition({0.0f, 5.0f, 30.5f});
+    RunSeconds(1.5);
+    EXPECT_EQ(hidden(), 0) << "not checked again before a game second";
+    RunSeconds(0.6);
+    int behind = 0, passed = 0;
+    for (const auto& body : bodies) {
+        if (body->GetTransform().Position().z >= 30.5f) continue;
+        ++behind;
+        passed += body->GetGameObject().ActiveSelf() ? 0 : 1;
+    }
+    EXPECT_GT(behind, 5);
+    EXPECT_EQ(passed, behind) << "everything the camera has passed is hidden";
+    EXPECT_EQ(hidden(), behind) << "and nothing ahead of it";
+
+    camera->GetTransform().SetPosition({0.0f, 5.0f, -40.0f});
+    RunSeconds(2.2);
+    EXPECT_EQ(hidden(), behind) << "hidden parts stay hidden";
+    engine::Time::SetTimeScale(1.0f);
+}
+
+}  // namespace
