@@ -254,17 +254,29 @@ bool ContentNode::Switch(std::string_view key, bool fallback) const {
     return member->get<bool>();
 }
 
-glm::vec3 ContentNode::Vec3Of(std::string_view key, const Json& member, Range range) const {
-    const std::string expected = "three numbers [x, y, z], each " + RangeText(range);
-    if (!member.is_array() || member.size() != 3) Fail(key, expected);
-    glm::vec3 vector;
-    for (int i = 0; i < 3; ++i) {
-        const Json& number = member[static_cast<std::size_t>(i)];
+void ContentNode::NumbersOf(std::string_view key, const Json& member, Range range, const std::string& expected,
+                            float* out, std::size_t count) const {
+    if (!member.is_array() || member.size() != count) Fail(key, expected);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Json& number = member[i];
         if (!number.is_number()) Fail(key, expected);
         const double component = number.get<double>();
         if (!(component >= range.min && component <= range.max)) Fail(key, expected);
-        vector[i] = static_cast<float>(component);
+        out[i] = static_cast<float>(component);
     }
+}
+
+glm::vec3 ContentNode::Vec3Of(std::string_view key, const Json& member, Range range) const {
+    glm::vec3 vector;
+    NumbersOf(key, member, range, "three numbers [x, y, z], each " + RangeText(range), &vector[0], 3);
+    return vector;
+}
+
+glm::vec2 ContentNode::Vec2(std::string_view key, Range range, glm::vec2 fallback) const {
+    const Json* member = Member(key);
+    if (!member) return fallback;
+    glm::vec2 vector;
+    NumbersOf(key, *member, range, "two numbers [x, y], each " + RangeText(range), &vector[0], 2);
     return vector;
 }
 

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
@@ -96,6 +97,8 @@ public:
     glm::vec3 Vec3(std::string_view key, Range range) const;
     /// The member `key` as [x, y, z], each in `range`, or `fallback` when absent.
     glm::vec3 Vec3(std::string_view key, Range range, glm::vec3 fallback) const;
+    /// The member `key` as [x, y], each in `range`, or `fallback` when absent.
+    glm::vec2 Vec2(std::string_view key, Range range, glm::vec2 fallback) const;
     /// The colour member `key`: [r, g, b] or [r, g, b, a] with channels in 0..1, or "#rrggbb" (required).
     engine::Color Color(std::string_view key) const;
     /// The colour member `key`, or `fallback` when absent.
@@ -169,6 +172,9 @@ private:
     float NumberOf(std::string_view key, const Json& member, Range range) const;
     int WholeNumberOf(std::string_view key, const Json& member, Range range) const;
     glm::vec3 Vec3Of(std::string_view key, const Json& member, Range range) const;
+    // The array `member` of exactly `count` numbers in `range` into `out`.
+    void NumbersOf(std::string_view key, const Json& member, Range range, const std::string& expected, float* out,
+                   std::size_t count) const;
     engine::Color ColorOf(std::string_view key, const Json& member) const;
     std::filesystem::path ReferenceOf(std::string_view key, const Json& member, std::string_view folder) const;
     std::string PathOf(std::string_view key) const;

@@ -1,20 +1,101 @@
 #pragma once
-// One level as content/levels/NN.json describes it: its name and its look. The road, the
-// cars and the finish join it later.
+// One level as content/levels/NN.json describes it, resolved against tuning.json: the road,
+// the slingshot and the wheel, the cars by kind and place, the finish at the end of the road,
+// the look, and the shared tuning of the level's cars and upgrades.
+//   {"name": "Level 1",
+//    "road": {"length": 220, "width": 8, "start": -15,
+//             "look": {"asphalt": C, "lines": C, "grass": C, "trees": true}},
+//    "slingshot": {"position": [0, 0, 0], ...any member of the tuning's "slingshot"},
+//    "wheel": {...any member of the tuning's "wheel"},
+//    "cars": [{"kind": "sedan", "position": [x, 0, z], "speed": 10}, ...],
+//    "finish": {...any member of the tuning's "finish"},
+//    "look": {...see LevelLookReader.h}}
+// Only "name" is required. "kind" names a file of content/cars/ ("sedan", "sedan.json" or
+// "cars/sedan.json"); "speed" (units per second once the cars start) defaults to the kind's.
+// Cars and the slingshot stand on the road: x within its half width, z from its start to its end.
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include <glm/vec3.hpp>
+
+#include "engine/core/Color.h"
+#include "game/content/CarAssetReader.h"
 #include "game/content/ContentFolder.h"
+#include "game/content/GameTuning.h"
 #include "game/content/LevelLook.h"
+#include "game/economy/UpgradeController.h"
+#include "game/gameplay/finish/FinishSetup.h"
+#include "game/gameplay/launch/SlingshotSetup.h"
+#include "game/gameplay/launch/WheelSetup.h"
+#include "game/gameplay/traffic/CarAsset.h"
+#include "game/presentation/PresentationTuning.h"
+
+/// The straight road of a level, along +z on the centre line; its top is at y = 0.
+struct LevelRoad {
+    /// From its start to the finish.
+    float length = 220.0f;
+    /// Across, edge line to edge line.
+    float width = 8.0f;
+    /// World z of its start (a little behind the slingshot, so the view opens on road).
+    float start = -15.0f;
+    /// The asphalt.
+    engine::Color asphalt = engine::ColorFromBytes(66, 66, 74);
+    /// The painted lines.
+    engine::Color lines = engine::ColorFromBytes(236, 236, 220);
+    /// The field the road runs through.
+    engine::Color grass{0.44f, 0.68f, 0.36f, 1.0f};
+    /// Trees along both sides, so speed and distance read.
+    bool trees = true;
+
+    /// World z of its end, where the finish starts.
+    float End() const { return start + length; }
+};
+
+/// One car of a level.
+struct LevelCar {
+    /// The kind's file inside the content folder ("cars/sedan.json").
+    std::filesystem::path kind;
+    /// The kind, as read from its file (shared by every car of the kind).
+    std::shared_ptr<const CarAsset> asset;
+    /// Where it stands, world; y is the road's top.
+    glm::vec3 position{0.0f};
+    /// Its driving speed once the cars start.
+    float speed = 10.0f;
+};
 
 struct LevelDescription {
     /// The level's name: the name of its scene and of its root object.
     std::string name;
+    /// The road.
+    LevelRoad road{};
+    /// The slingshot (the tuning's, with the level's changes).
+    SlingshotSetup slingshot{};
+    /// The wheel (the tuning's, with the level's changes).
+    WheelSetup wheel{};
+    /// The cars, in file order.
+    std::vector<LevelCar> cars{};
+    /// The finish at the end of the road (the tuning's, with the level's changes).
+    FinishSetup finish{};
     /// Sky, fog, light and shadow tint of the level.
     LevelLook look{};
+    /// The effects of the upgrades (tuning).
+    UpgradeTuning upgrades{};
+    /// Slow motion of a car hit (tuning).
+    SlowmotionPreset carHitSlowmotion = CarHitSlowmotion();
+    /// Every this-many crashed cars get the full crash view (tuning).
+    int carCrashToShowUniqueCam = 3;
+    /// Shake when the wheel arms a car (tuning).
+    CameraShakePreset carArmShake = CarArmShake();
 };
 
-/// Reads the level file `relative` of `content` ({"name": "Level 1", "look": {...}}, the look
-/// optional). A bad file is a ContentError.
-LevelDescription ReadLevelDescription(const ContentFolder& content, const std::filesystem::path& relative);
+/// Reads the level file `relative` of `content` over `tuning`; car kinds already read are
+/// taken from `cars` and new ones added to it. A bad level file, or a bad car file it names,
+/// is a ContentError naming that file.
+LevelDescription ReadLevelDescription(const ContentFolder& content, const std::filesystem::path& relative,
+                                      const GameTuning& tuning, CarAssetCache& cars);
+/// The same with a cache of its own.
+LevelDescription ReadLevelDescription(const ContentFolder& content, const std::filesystem::path& relative,
+                                      const GameTuning& tuning = {});

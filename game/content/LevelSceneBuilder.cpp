@@ -1,8 +1,107 @@
 #include "game/content/LevelSceneBuilder.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/GameObject.h"
 #include "game/content/LevelStage.h"
+#include "game/core/LevelController.h"
+#include "game/core/PoolManager.h"
+#include "game/economy/CoinCollect.h"
+#include "game/economy/UpgradeController.h"
+#include "game/gameplay/finish/FinishBuilder.h"
+#include "game/gameplay/launch/SlingshotBuilder.h"
+#include "game/gameplay/launch/WheelBuilder.h"
+#include "game/gameplay/traffic/Car.h"
+#include "game/gameplay/traffic/CarBuilder.h"
+#include "game/gameplay/traffic/CarEffects.h"
+#include "game/gameplay/traffic/CarsHolder.h"
+
+namespace {
+
+using engine::GameObject;
+
+// The effect and coin templates every car of every level shares. Pools are keyed by their
+// template, so one set per run keeps the pools from growing a new one each level; a new run
+// (its templates gone with the old runtime) makes a new set.
+struct SharedCarTemplates {
+    engine::Ref<ParticlePoolObject> hitEffect;
+    engine::Ref<ParticlePoolObject> glassBreakEffect;
+    engine::Ref<engine::ParticleSystem> smoke;
+    engine::Ref<CoinCollect> coinCollect;
+};
+
+const SharedCarTemplates& CarTemplates() {
+    static SharedCarTemplates templates;
+    if (!templates.hitEffect || !templates.glassBreakEffect || !templates.smoke) {
+        const CarEffects effects = CarEffects::Make();
+        templates.hitEffect = effects.hitEffect;
+        templates.glassBreakEffect = effects.glassBreakEffect;
+        templates.smoke = effects.smoke;
+    }
+    if (!templates.coinCollect) templates.coinCollect = MakeCoinCollectAsset();
+    // The pool manager lives in the main scene; a second pool for a template is ignored, so
+    // this only fills a pool manager that has not seen the templates yet.
+    if (PoolManager* pools = PoolManager::Instance()) {
+        CarEffects effects;
+        effects.hitEffect = templates.hitEffect;
+        effects.glassBreakEffect = templates.glassBreakEffect;
+        effects.smoke = templates.smoke;
+        effects.CreatePools(*pools);
+        if (pools->IdleCount(templates.coinCollect->GetGameObject()) < 0)
+            pools->CreatePool(templates.coinCollect->GetGameObject(), 120);
+    }
+    return templates;
+}
+
+CarBuildOptions CarOptions(const LevelDescription& level) {
+    const SharedCarTemplates& templates = CarTemplates();
+    CarBuildOptions options;
+    options.hitEffect = templates.hitEffect;
+    options.glassBreakEffect = templates.glassBreakEffect;
+    options.smoke = templates.smoke;
+    options.coinCollect = templates.coinCollect;
+    options.armShake = level.carArmShake;
+    options.slowmotionPreset = level.carHitSlowmotion;
+    options.carCrashToShowUniqueCam = level.carCrashToShowUniqueCam;
+    return options;
+}
+
+}  // namespace
 
 void BuildLevelScene(engine::Scene&, const LevelDescription& level) {
-    PlaceLevelStage(*engine::GameObject::Create(level.name), level);
+    GameObject* root = GameObject::Create(level.name);
+    engine::Transform* at = &root->GetTransform();
+
+    const LevelStage stage = PlaceLevelStage(*root, level, FinishLength(level.finish));
+
+    const WheelBuild wheel = BuildWheel(level.wheel, at, level.slingshot.position + glm::vec3(0.0f, level.slingshot.seatHeight, 0.0f));
+    MakeGround(*stage.road, wheel.smokeEffectAsset);
+    // A wheel knocked off the road keeps driving on the field instead of stalling there.
+    MakeGround(*stage.field, wheel.smokeEffectAsset);
+    const SlingshotBuild slingshot = BuildSlingshot(level.slingshot, wheel, at);
+
+    GameObject* cars = GameObject::Create("Cars", at);
+    cars->AddComponent<CarsHolder>();
+    if (!level.cars.empty()) {
+        const CarBuildOptions options = CarOptions(level);
+        const glm::quat ahead(1.0f, 0.0f, 0.0f, 0.0f);
+        for (const LevelCar& car : level.cars) {
+            if (!car.asset) continue;
+            CarAsset asset = *car.asset;
+            asset.startMoveSpeed = car.speed;
+            BuildCar(asset, &cars->GetTransform(), car.position, ahead, options);
+        }
+    }
+
+    GameObject* finish = GameObject::Create("Finish", at);
+    BuildFinish(level.finish, &finish->GetTransform(), level.road.End());
+
+    GameObject* upgrades = GameObject::Create("UpgradeController", at);
+    if (wheel.wheel && slingshot.slingshot) BuildUpgradeController(*upgrades, *wheel.wheel, *slingshot.slingshot, level.upgrades);
+
+    auto* controller = GameObject::Create("LevelController", at)->AddComponent<LevelController>();
+    controller->wheel = wheel.wheel;
+    controller->slingshot = slingshot.slingshot;
+    controller->carsHolder = cars;
+    controller->levelHolder = root;
 }

@@ -1,10 +1,12 @@
 #include "game/content/LevelStage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -20,23 +22,22 @@ using engine::Material;
 using engine::MeshRenderer;
 using engine::ShaderKind;
 
-constexpr float RoadWidth = 8.0f;
-constexpr float RoadLength = 220.0f;
-constexpr float RoadStartZ = -15.0f;
-
 // Asphalt with a dashed centre line and solid edge lines; one tile repeats along the road.
-std::shared_ptr<engine::Texture> RoadTexture() {
+std::shared_ptr<engine::Texture> RoadTexture(const LevelRoad& look) {
+    const auto byte = [](float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); };
+    const int asphalt[3] = {byte(look.asphalt.r), byte(look.asphalt.g), byte(look.asphalt.b)};
+    const int line[3] = {byte(look.lines.r), byte(look.lines.g), byte(look.lines.b)};
     constexpr int W = 64, H = 128;
     std::vector<std::uint8_t> px(static_cast<std::size_t>(W * H * 4));
     for (int y = 0; y < H; ++y) {
         for (int x = 0; x < W; ++x) {
             const bool edge = (x >= 3 && x < 6) || (x >= W - 6 && x < W - 3);
             const bool dash = (x == W / 2 - 1 || x == W / 2) && y < H / 2;
+            // A little grain, so the asphalt does not read as a flat sheet.
             const int grain = ((x * 53 + y * 97) % 9) * 2;
-            const int v = edge || dash ? 236 : 66 + grain;
             std::uint8_t* p = &px[static_cast<std::size_t>((y * W + x) * 4)];
-            p[0] = p[1] = static_cast<std::uint8_t>(v);
-            p[2] = static_cast<std::uint8_t>(edge || dash ? 220 : v + 8);
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<std::uint8_t>(edge || dash ? line[c] : std::min(255, asphalt[c] + grain));
             p[3] = 255;
         }
     }
@@ -52,16 +53,16 @@ GameObject* Solid(const char* name, engine::Transform* parent, std::shared_ptr<e
 }
 
 // Trees along both sides, so speed and distance read on the road.
-void PlaceTrees(engine::Transform* parent) {
+void PlaceTrees(engine::Transform* parent, const LevelRoad& road, float until) {
     auto trunk = engine::Shapes::Cylinder(0.25f, 2.0f, 10);
     auto crown = engine::Shapes::Sphere(1.4f, 14, 10);
     auto bark = Material::Create(ShaderKind::Lit, {0.45f, 0.30f, 0.18f, 1.0f}, "Bark");
     auto leaves = Material::Create(ShaderKind::Lit, {0.24f, 0.56f, 0.26f, 1.0f}, "Leaves");
-    for (int i = 0; i < 8; ++i) {
+    for (float row = road.start + 21.0f; row < until; row += 22.0f) {
         for (float side : {-1.0f, 1.0f}) {
-            const float z = 6.0f + 22.0f * static_cast<float>(i) + (side > 0.0f ? 11.0f : 0.0f);
+            const float z = row + (side > 0.0f ? 11.0f : 0.0f);
             GameObject* tree = GameObject::Create("Tree", parent);
-            tree->GetTransform().SetPosition({side * (RoadWidth * 0.5f + 4.0f), 0.0f, z});
+            tree->GetTransform().SetPosition({side * (road.width * 0.5f + 4.0f), 0.0f, z});
             GameObject* stem = GameObject::Create("Trunk", &tree->GetTransform());
             stem->GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
             stem->AddComponent<MeshRenderer>(trunk, bark);
@@ -74,7 +75,9 @@ void PlaceTrees(engine::Transform* parent) {
 
 }  // namespace
 
-void PlaceLevelStage(engine::GameObject& levelRoot, const LevelDescription& level) {
+LevelStage PlaceLevelStage(engine::GameObject& levelRoot, const LevelDescription& level, float finishLength) {
+    const LevelRoad& road = level.road;
+    LevelStage placed;
     GameObject* stage = GameObject::Create("Stage", &levelRoot.GetTransform());
     engine::Transform* root = &stage->GetTransform();
 
@@ -83,22 +86,38 @@ void PlaceLevelStage(engine::GameObject& levelRoot, const LevelDescription& leve
     light->SetShadows(engine::LightShadows::Soft);
     ApplyLevelLook(level.look, light);
 
-    Solid("Ground", root, engine::Shapes::Plane(320.0f, 320.0f), {0.0f, -0.02f, 90.0f}, {0.44f, 0.68f, 0.36f, 1.0f});
-    GameObject* road = Solid("Road", root, engine::Shapes::Plane(RoadWidth, RoadLength), {0.0f, 0.0f, RoadStartZ + RoadLength * 0.5f},
-                             glm::vec4(1.0f));
-    auto roadMaterial = road->GetComponent<MeshRenderer>()->Material();
-    roadMaterial->SetMainTexture(RoadTexture());
-    roadMaterial->SetTextureScale({1.0f, RoadLength / 8.0f});
-    PlaceTrees(root);
+    // The field reaches well past the finish and to the sides, so the fog meets grass, not
+    // the sky's underside; it is solid too, so parts thrown off the road come to rest on it.
+    const float end = road.End() + finishLength;
+    const float fieldFrom = road.start - 60.0f, fieldTo = end + 80.0f;
+    const float fieldWidth = std::max(320.0f, road.width + 200.0f);
+    placed.field = Solid("Ground", root, engine::Shapes::Plane(fieldWidth, fieldTo - fieldFrom),
+                         {0.0f, -0.02f, 0.5f * (fieldFrom + fieldTo)}, road.grass);
+    auto* fieldCollider = placed.field->AddComponent<engine::BoxCollider>();
+    fieldCollider->SetCenter({0.0f, -0.5f, 0.0f});
+    fieldCollider->SetSize({fieldWidth, 1.0f, fieldTo - fieldFrom});
+
+    placed.road = Solid("Road", root, engine::Shapes::Plane(road.width, road.length),
+                        {0.0f, 0.0f, road.start + road.length * 0.5f}, glm::vec4(1.0f));
+    auto roadMaterial = placed.road->GetComponent<MeshRenderer>()->Material();
+    roadMaterial->SetMainTexture(RoadTexture(road));
+    roadMaterial->SetTextureScale({1.0f, road.length / 8.0f});
+    // A slab under the painted surface, its top flush with it: what the wheel rolls on.
+    auto* roadCollider = placed.road->AddComponent<engine::BoxCollider>();
+    roadCollider->SetCenter({0.0f, -0.5f, 0.0f});
+    roadCollider->SetSize({road.width, 1.0f, road.length});
+    if (road.trees) PlaceTrees(root, road, end);
 
     // The opening view: behind and above the start of the road, looking down it.
     GameObject* view = GameObject::Create("CameraStartPoint", root);
-    view->GetTransform().SetPosition({0.0f, 6.5f, -10.0f});
-    view->GetTransform().LookAt({0.0f, 0.5f, 14.0f});
+    const glm::vec3 sling = level.slingshot.position;
+    view->GetTransform().SetPosition(sling + glm::vec3(0.0f, 6.5f, -10.0f));
+    view->GetTransform().LookAt(sling + glm::vec3(0.0f, 0.5f, 14.0f));
     if (engine::Camera* gameCamera = engine::Camera::Main()) {
         gameCamera->GetTransform().SetPositionAndRotation(view->GetTransform().Position(), view->GetTransform().Rotation());
     } else {
         view->SetTag(engine::Camera::MainCameraTag);
         view->AddComponent<engine::Camera>()->SetFieldOfView(60.0f);
     }
+    return placed;
 }

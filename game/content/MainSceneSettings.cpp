@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/content/ContentNode.h"
+#include "game/content/GameTuning.h"
 
 namespace {
 
@@ -15,30 +16,30 @@ std::vector<ContentChoice<SceneFaderAnimationKind>> FaderChoices() {
 
 }  // namespace
 
-// tuning.json:
-//   {"mainScene": {"GameC": {"targetFrameRate": 60}, "SaveLoadSystem": {"saveDelay": 1.0},
-//                  "LevelsController": {"levelOffset": 0},
-//                  "SceneLevelsProvider": {"activateNewScene": true},
-//                  "SlowmotionController": {"FixedTimeStep": 0.02},
-//                  "SceneFaderContoller": {"fader": "FaderBlackScreenAnimation"}}}
+// The "mainScene" section of tuning.json:
+//   {"GameC": {"targetFrameRate": 60}, "SaveLoadSystem": {"saveDelay": 1.0},
+//    "LevelsController": {"levelOffset": 0},
+//    "SceneLevelsProvider": {"activateNewScene": true},
+//    "SlowmotionController": {"FixedTimeStep": 0.02},
+//    "SceneFaderContoller": {"fader": "FaderBlackScreenAnimation"}}
 // Every section and member may be left out; it then keeps the shipped default.
+MainSceneSettings ReadMainSceneSettings(const ContentNode& scene, int levelCount) {
+    MainSceneSettings settings;
+    if (const auto game = scene.OptionalObject("GameC"))
+        settings.targetFrameRate = game->WholeNumber("targetFrameRate", {-1, 1000}, settings.targetFrameRate);
+    if (const auto save = scene.OptionalObject("SaveLoadSystem"))
+        settings.saveDelay = save->Number("saveDelay", {0.0, 3600.0}, settings.saveDelay);
+    if (const auto levels = scene.OptionalObject("LevelsController"))
+        settings.levelOffset = levels->WholeNumber("levelOffset", {0.0, std::max(0.0, levelCount - 1.0)}, settings.levelOffset);
+    if (const auto provider = scene.OptionalObject("SceneLevelsProvider"))
+        settings.activateNewScene = provider->Switch("activateNewScene", settings.activateNewScene);
+    if (const auto slowmotion = scene.OptionalObject("SlowmotionController"))
+        settings.fixedTimeStep = slowmotion->Number("FixedTimeStep", {0.001, 1.0}, settings.fixedTimeStep);
+    if (const auto fader = scene.OptionalObject("SceneFaderContoller"))
+        settings.sceneFader = fader->OneOf("fader", FaderChoices());
+    return settings;
+}
+
 MainSceneSettings ReadMainSceneSettings(const ContentFolder& content, int levelCount) {
-    return ContentNode::ReadFile(content, "tuning.json", [levelCount](const ContentNode& root) {
-        MainSceneSettings settings;
-        const auto scene = root.OptionalObject("mainScene");
-        if (!scene) return settings;
-        if (const auto game = scene->OptionalObject("GameC"))
-            settings.targetFrameRate = game->WholeNumber("targetFrameRate", {-1, 1000}, settings.targetFrameRate);
-        if (const auto save = scene->OptionalObject("SaveLoadSystem"))
-            settings.saveDelay = save->Number("saveDelay", {0.0, 3600.0}, settings.saveDelay);
-        if (const auto levels = scene->OptionalObject("LevelsController"))
-            settings.levelOffset = levels->WholeNumber("levelOffset", {0.0, std::max(0.0, levelCount - 1.0)}, settings.levelOffset);
-        if (const auto provider = scene->OptionalObject("SceneLevelsProvider"))
-            settings.activateNewScene = provider->Switch("activateNewScene", settings.activateNewScene);
-        if (const auto slowmotion = scene->OptionalObject("SlowmotionController"))
-            settings.fixedTimeStep = slowmotion->Number("FixedTimeStep", {0.001, 1.0}, settings.fixedTimeStep);
-        if (const auto fader = scene->OptionalObject("SceneFaderContoller"))
-            settings.sceneFader = fader->OneOf("fader", FaderChoices());
-        return settings;
-    });
+    return ReadGameTuning(content, levelCount).mainScene;
 }

@@ -3,6 +3,7 @@
 // values the game ships with.
 
 #include "game/content/ContentFolder.h"
+#include "game/presentation/PresentationTuning.h"
 #include "game/ui/SceneFaderAnimationKind.h"
 
 struct MainSceneSettings {
@@ -18,7 +19,14 @@ struct MainSceneSettings {
     float fixedTimeStep = 0.02f;
     /// SceneFaderContoller: the cover animation between levels.
     SceneFaderAnimationKind sceneFader = SceneFaderAnimationKind::BlackScreen;
+    /// The camera rig, the lens effects and the slow motion and shake of a car hit.
+    PresentationTuning presentation;
 };
 
-/// Reads tuning.json of `content`; `levelCount` bounds the level offset. A bad file is a ContentError.
+class ContentNode;
+
+/// Reads tuning.json of `content` (the whole file is checked; see GameTuning.h) and returns
+/// its main-scene part; `levelCount` bounds the level offset. A bad file is a ContentError.
 MainSceneSettings ReadMainSceneSettings(const ContentFolder& content, int levelCount);
+/// The "mainScene" section of tuning.json.
+MainSceneSettings ReadMainSceneSettings(const ContentNode& section, int levelCount);

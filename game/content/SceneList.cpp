@@ -8,6 +8,7 @@
 
 #include "game/content/ContentError.h"
 #include "game/content/ContentFolder.h"
+#include "game/content/GameTuning.h"
 #include "game/content/LevelDescription.h"
 #include "game/content/LevelSceneBuilder.h"
 #include "game/content/MainSceneBuilder.h"
@@ -62,10 +63,14 @@ std::map<long, fs::path> FindLevelFiles(const ContentFolder& content) {
 std::vector<engine::SceneEntry> BuildSceneList(const fs::path& contentDir) {
     const ContentFolder content(contentDir);
 
-    std::vector<LevelDescription> levels;
-    for (const auto& [number, file] : FindLevelFiles(content)) levels.push_back(ReadLevelDescription(content, file));
+    const std::map<long, fs::path> files = FindLevelFiles(content);
+    const GameTuning tuning = ReadGameTuning(content, static_cast<int>(files.size()));
 
-    const MainSceneSettings settings = ReadMainSceneSettings(content, static_cast<int>(levels.size()));
+    // Car kinds are read once, however many levels use them.
+    CarAssetCache cars;
+    std::vector<LevelDescription> levels;
+    for (const auto& [number, file] : files) levels.push_back(ReadLevelDescription(content, file, tuning, cars));
+    const MainSceneSettings& settings = tuning.mainScene;
 
     std::vector<engine::SceneEntry> entries;
     entries.push_back({"Main", [settings](engine::Scene& scene) { BuildMainScene(scene, settings); }});

@@ -35,6 +35,17 @@ TEST_F(RigidbodyTest, ABoxFallsLandsOnTheGroundAndFallsAsleep) {
     EXPECT_NEAR(box->Position().y, 0.5f, 0.03f);
 }
 
+TEST_F(RigidbodyTest, AContinuousBodyTakesSettingsBeforeItsFirstStepAndLandsLikeAnyOther) {
+    // A level sets up its bodies (mass from a saved upgrade) before the first physics step,
+    // when no collider shape has been built yet.
+    MakeGround();
+    Rigidbody* box = MakeBox("box", {0, 3, 0});
+    box->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
+    box->SetMass(4.0f);
+    Run(120);
+    EXPECT_NEAR(box->Position().y, 0.5f, 0.03f);
+}
+
 TEST_F(RigidbodyTest, ForceModesScaleWithMassOnlyWhereTheyShould) {
     struct Case {
         ForceMode mode;

@@ -1,0 +1,142 @@
+// The shipped car, level and tuning files read, the levels grow harder, and a level scene
+// built from its file holds what a level is played with.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../GameTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "game/content/CarAssetReader.h"
+#include "game/content/ContentFolder.h"
+#include "game/content/GameTuning.h"
+#include "game/content/LevelDescription.h"
+#include "game/content/SceneList.h"
+#include "game/core/LevelController.h"
+#include "game/economy/UpgradeController.h"
+#include "game/gameplay/finish/Finish.h"
+#include "game/gameplay/launch/Slingshot.h"
+#include "game/gameplay/launch/Wheel.h"
+#include "game/gameplay/traffic/Car.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Shipped = fs::path(ROADWRECK_SOURCE_DIR) / "content";
+
+std::vector<LevelDescription> ShippedLevels() {
+    const ContentFolder content(Shipped);
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(Shipped / "levels")) files.push_back(fs::path("levels") / entry.path().filename());
+    std::sort(files.begin(), files.end());
+    const GameTuning tuning = ReadGameTuning(content, static_cast<int>(files.size()));
+    CarAssetCache cars;
+    std::vector<LevelDescription> levels;
+    for (const fs::path& file : files) levels.push_back(ReadLevelDescription(content, file, tuning, cars));
+    return levels;
+}
+
+// How far apart across the road the cars of a level stand.
+float LateralSpread(const LevelDescription& level) {
+    float low = 0.0f, high = 0.0f;
+    for (const LevelCar& car : level.cars) {
+        low = std::min(low, car.position.x);
+        high = std::max(high, car.position.x);
+    }
+    return high - low;
+}
+
+TEST(ShippedContent, EveryCarFileReadsIntoAKindThatLooksItsOwn) {
+    const ContentFolder content(Shipped);
+    std::set<std::string> names;
+    std::set<float> lengths;
+    for (const auto& entry : fs::directory_iterator(Shipped / "cars")) {
+        const CarAsset car = ReadCarAssetFile(content, fs::path("cars") / entry.path().filename());
+        SCOPED_TRACE(car.name);
+        EXPECT_EQ(car.wheels.size(), 4u);
+        EXPECT_GE(car.bodyParts.size(), 20u) << "a car comes apart into many parts";
+        EXPECT_FALSE(car.glassPanes.empty());
+        EXPECT_GT(car.windshield.columns * car.windshield.rows, 1) << "the windshield shatters into pieces";
+        EXPECT_TRUE(names.insert(car.name).second);
+        lengths.insert(std::round(car.mainBody.size.z * 10.0f));
+    }
+    EXPECT_GE(names.size(), 3u);
+    EXPECT_EQ(lengths.size(), names.size()) << "every kind has a length of its own";
+}
+
+TEST(ShippedContent, LevelsGrowHarderAndTheirCarsStandAheadOfTheSlingshot) {
+    const std::vector<LevelDescription> levels = ShippedLevels();
+    ASSERT_GE(levels.size(), 3u);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const LevelDescription& level = levels[i];
+        SCOPED_TRACE(level.name);
+        ASSERT_FALSE(level.cars.empty());
+        float nearest = 1e9f;
+        for (const LevelCar& car : level.cars) {
+            ASSERT_TRUE(car.asset);
+            EXPECT_LT(car.speed, level.wheel.maxMoveSpeed) << "the wheel must catch every car";
+            EXPECT_GT(car.position.z, level.slingshot.position.z + 10.0f);
+            EXPECT_LT(car.position.z, level.road.End() - 10.0f) << "every car can be hit before the finish";
+            nearest = std::min(nearest, car.position.z - level.slingshot.position.z);
+        }
+        // A full pull without upgrades leaves at the start power; the first car is well within
+        // a second of that flight, before the wheel's own drive even counts.
+        EXPECT_LT(nearest, level.slingshot.startForcePower) << "a full pull reaches the first car";
+        if (i == 0) continue;
+        EXPECT_GT(level.cars.size(), levels[i - 1].cars.size()) << "more cars than the level before";
+        EXPECT_GE(LateralSpread(level), LateralSpread(levels[i - 1])) << "spread at least as wide";
+    }
+    EXPECT_GE(levels.back().cars.size(), 8u);
+    EXPECT_EQ(LateralSpread(levels.front()), 0.0f) << "the first level keeps to one lane";
+}
+
+TEST(ShippedContent, ALevelFileLeavesTheTuningsSetupsWhereItSaysNothing) {
+    const ContentFolder content(Shipped);
+    const GameTuning tuning = ReadGameTuning(content, 3);
+    const LevelDescription level = ReadLevelDescription(content, "levels/01.json", tuning);
+    EXPECT_EQ(level.wheel.mass, tuning.wheel.mass);
+    EXPECT_EQ(level.slingshot.startForcePower, tuning.slingshot.startForcePower);
+    EXPECT_EQ(level.finish.pushForceMinMax, tuning.finish.pushForceMinMax);
+    EXPECT_NE(level.finish.segmentCount, tuning.finish.segmentCount) << "the level's own finish";
+    EXPECT_EQ(level.upgrades.wheelMassMinMax, tuning.upgrades.wheelMassMinMax);
+}
+
+class LevelSceneTest : public gametest::GameTest {};
+
+TEST_F(LevelSceneTest, TheFirstLevelsSceneHasItsControllerWheelSlingshotCarsAndFinish) {
+    rt.SetBuildList(BuildSceneList(Shipped));
+    rt.LoadScene(0);
+    // The game's own flow loads the first level behind the fader.
+    for (int frame = 0; frame < 120 && rt.LoadedSceneCount() < 2; ++frame) Frames(1);
+    Frames(2);
+    ASSERT_EQ(rt.LoadedSceneCount(), 2u);
+    engine::Scene* scene = rt.GetSceneAt(1);
+    ASSERT_EQ(scene->RootObjects().size(), 1u);
+    engine::GameObject* root = scene->RootObjects()[0];
+    EXPECT_EQ(root->Name(), "Level 1");
+
+    LevelController* controller = root->GetComponentInChildren<LevelController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(LevelController::Instance(), controller);
+    ASSERT_NE(controller->Wheel(), nullptr);
+    ASSERT_NE(controller->Slingshot(), nullptr);
+    EXPECT_EQ(controller->LevelHolder(), root);
+    ASSERT_EQ(controller->Cars().size(), 4u);
+    for (const auto& car : controller->Cars()) EXPECT_TRUE(car);
+    EXPECT_NE(controller->GetNearestCar(), nullptr) << "the first car is in the wheel's lane";
+    EXPECT_NE(root->GetComponentInChildren<Finish>(), nullptr);
+    EXPECT_NE(root->GetComponentInChildren<UpgradeController>(), nullptr);
+    // The wheel rests in the slingshot above the road.
+    const glm::vec3 wheel = controller->Wheel()->GetTransform().Position();
+    EXPECT_GT(wheel.y, 0.5f);
+    EXPECT_NEAR(wheel.z, 0.0f, 3.0f);
+}
+
+}  // namespace
