@@ -7,16 +7,24 @@ find_package(glm REQUIRED)
 
 set(ROADWRECK_WARNINGS -Wall -Wextra)
 
-# rw_module(<target> <folder> [DEPS <targets>...])
+# The sanitizer build (CI runs the engine tests in one): any report fails the test.
+option(ROADWRECK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(ROADWRECK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# rw_module(<target> <folder> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
 # A static library of every .cpp under <folder> (an interface library while it has none).
+# PRIVATE_DEPS are linked, but their headers stay out of whatever uses the library.
 function(rw_module target folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(${target} PRIVATE ${ROADWRECK_WARNINGS})
-    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})

@@ -1,9 +1,29 @@
 #!/usr/bin/env bash
-# Builds everything (tests and benchmarks included) and runs the whole test suite.
+# Builds everything (tests and benchmarks included) and runs the whole test suite; then builds
+# the engine alone with AddressSanitizer and UndefinedBehaviorSanitizer and runs its tests
+# (SANITIZE=0 skips that part).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
+sanitized=${SANITIZE_BUILD_DIR:-$build-asan}
 jobs=${JOBS:-$(nproc)}
+
+# The game reaches the engine through its public headers only, and those stay free of SDL, GL
+# and Bullet: no such include, and no include of a header private to an engine module (in
+# detail/ or gl/), in game/, in app/ or in a public engine header.
+foreign='#[[:space:]]*include[[:space:]]*[<"](SDL|GL/|GLES|EGL/|bt[A-Z][A-Za-z]*\.h|Bullet|LinearMath/)'
+private='#[[:space:]]*include[[:space:]]*"engine/[^"]*/(detail|gl)/'
+crossings=$( {
+    grep -rnE --include='*.h' --include='*.cpp' "$foreign|$private" game app || true
+    find engine -name '*.h' -not -path '*/detail/*' -not -path '*/gl/*' -print0 |
+        xargs -0 grep -nE "$foreign|$private" || true
+} )
+if [ -n "$crossings" ]; then
+    echo "include across the engine/game line (SDL, GL and Bullet stay inside the engine):" >&2
+    echo "$crossings" >&2
+    exit 1
+fi
+
 generator=()
 # An existing build folder keeps its generator; a new one uses Ninja where it is installed.
 [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null && generator=(-G Ninja)
@@ -12,3 +32,14 @@ cmake --build "$build" -j "$jobs"
 # llvmpipe renders the image tests; a fixed thread count keeps its output repeatable.
 export LP_NUM_THREADS=2
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" --timeout 600
+
+[ "${SANITIZE:-1}" = 0 ] && exit 0
+generator=()
+[ ! -f "$sanitized/CMakeCache.txt" ] && command -v ninja >/dev/null && generator=(-G Ninja)
+# -O1 with line tables only: the cheapest build whose reports still name file and line.
+cmake -S . -B "$sanitized" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+    -DROADWRECK_TESTS=ON -DROADWRECK_BENCH=OFF -DROADWRECK_GAME=OFF -DROADWRECK_SANITIZE=ON
+cmake --build "$sanitized" -j "$jobs"
+# Leaks are not hunted here (the GL driver keeps its own); any other report fails its test.
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$sanitized" --output-on-failure --no-tests=error -j "$jobs" --timeout 600

@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -15,6 +16,19 @@ Component::~Component() {
             state->handle = {};
         }
     }
+}
+
+Subscriptions& Component::Listening() {
+    if (!listening) listening = std::make_unique<Subscriptions>();
+    return *listening;
+}
+
+void Component::StopListening() {
+    if (listening) listening->DisconnectAll();
+}
+
+void Component::RefuseForeignMethod() const {
+    Log::Error("Listen with a member function of another class: not subscribed", this);
 }
 
 Transform& Component::GetTransform() const { return owner->GetTransform(); }

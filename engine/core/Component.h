@@ -5,10 +5,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Subscriptions.h"
 
 namespace engine {
 
@@ -46,6 +50,22 @@ public:
     /// Stops every routine of this component.
     void StopAllRoutines();
 
+    /// Subscribes this component's `method` to `event` until the component is next disabled,
+    /// or destroyed. Meant for OnEnable: every disable drops what the component listens to.
+    template <class C, class... Args>
+    void Listen(Event<Args...>& event, void (C::*method)(Args...)) {
+        static_assert(std::is_base_of_v<Component, C>, "Listen takes a member function of the component");
+        if (C* self = dynamic_cast<C*>(this)) Listening().Connect(event, self, method);
+        else RefuseForeignMethod();
+    }
+    /// Subscribes a callable to `event` until this component is next disabled, or destroyed;
+    /// it is never called once the component is gone.
+    template <class F, class... Args>
+        requires std::is_invocable_v<F&, Args...>
+    void Listen(Event<Args...>& event, F&& fn) {
+        Listening().Connect(event, std::forward<F>(fn), Life());
+    }
+
     /// Shortcut for GetGameObject().GetComponent<T>(). `Owner` only defers the call to where
     /// GameObject is complete: a file that forgot GameObject.h fails to compile, not to link.
     template <class T, class Owner = GameObject>
@@ -79,6 +99,9 @@ private:
     friend class Runtime;
     friend class GameObject;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
+    Subscriptions& Listening();
+    void StopListening();
+    void RefuseForeignMethod() const;
 
     GameObject* owner = nullptr;
     Cloner cloner = nullptr;
@@ -91,7 +114,9 @@ private:
     bool running = false;   // OnEnable ran, OnDisable not yet
     bool started = false;
     bool startQueued = false;
+    bool dying = false;     // its own destruction (not its object's) is running
     std::vector<std::shared_ptr<RoutineState>> routines;
+    std::unique_ptr<Subscriptions> listening;  // made on the first Listen
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
@@ -45,6 +46,7 @@ GameObject::~GameObject() {
 bool GameObject::IsPrefab() const { return scene && !scene->runs; }
 
 bool GameObject::ActiveInHierarchy() const {
+    if (teardown != Teardown::None) return false;
     for (const Transform* t = transform; t; t = t->Parent())
         if (!t->GetGameObject().activeSelf) return false;
     return scene && scene->runs && scene->loaded;
@@ -54,6 +56,12 @@ void GameObject::SetActive(bool value) {
     if (activeSelf == value) return;
     activeSelf = value;
     if (Runtime* rt = Runtime::CurrentOrNull()) rt->OnActiveChanged(*this);
+}
+
+bool GameObject::RefusesNewComponents() const {
+    if (teardown == Teardown::None) return false;
+    Log::Warning("component not added: '" + Name() + "' is being destroyed", this);
+    return true;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -2,6 +2,7 @@
 // A scene object: a name, a layer, an active flag, exactly one Transform and any number
 // of components. Owned by its scene; everything else refers to it through Ref<GameObject>.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -33,10 +34,12 @@ public:
     /// True when this object is a template outside every scene, or part of one.
     bool IsPrefab() const;
 
-    /// Adds a component; on an active object it runs Awake and OnEnable at once.
+    /// Adds a component; on an active object it runs Awake and OnEnable at once. Refused
+    /// (nullptr and one log line) while the object is being torn down.
     template <class T, class... A>
     T* AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+        if (RefusesNewComponents()) return nullptr;
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = component.get();
         if constexpr (std::is_copy_constructible_v<T>) {
@@ -99,7 +102,7 @@ public:
 
     /// Own active flag.
     bool ActiveSelf() const { return activeSelf; }
-    /// Active, and every parent active, and in a loaded scene.
+    /// Active, and every parent active, and in a loaded scene, and not being torn down.
     bool ActiveInHierarchy() const;
     /// Activates or deactivates; components below get OnEnable/OnDisable as their state changes.
     void SetActive(bool value);
@@ -124,13 +127,21 @@ private:
     friend class Runtime;
     friend class Scene;
     friend class Transform;
+    /// Where a destroyed tree stands: its components hear OnDisable (an object may still
+    /// leave the tree then), then OnDestroy (nothing leaves any more), then it is freed.
+    enum class Teardown : std::uint8_t { None, Disabling, Doomed };
+
     static void SetCloner(Component& c, Component::Cloner fn) { c.cloner = fn; }
+    bool RefusesNewComponents() const;
     void Attach(std::unique_ptr<Component> component);
     void ReplaceTransform(std::unique_ptr<Component> component);
 
     std::vector<std::unique_ptr<Component>> components;
     Transform* transform = nullptr;
     Scene* scene = nullptr;
+    std::size_t sceneSlot = static_cast<std::size_t>(-1);  // index in the scene's object list
+    std::size_t rootSlot = static_cast<std::size_t>(-1);   // index in the scene's root list
+    Teardown teardown = Teardown::None;
     int layer = 0;
     std::string tag;
     bool activeSelf = true;

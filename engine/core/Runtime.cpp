@@ -25,24 +25,32 @@ void EraseValue(Vec& v, const T& value) {
 
 Runtime::Runtime() : previous(current) {
     current = this;
-    auto makeHidden = [&](const char* name, bool runs) {
-        auto s = std::make_unique<Scene>();
-        s->name = name;
-        s->runs = runs;
-        s->loaded = true;
-        Scene* raw = s.get();
-        scenes.push_back(std::move(s));
-        return raw;
-    };
-    survivors = makeHidden("DontDestroyOnLoad", true);
-    prefabs = makeHidden("Prefabs", false);
+    survivors = &NewScene("DontDestroyOnLoad", -1);
+    survivors->loaded = true;
+    prefabs = &NewScene("Prefabs", -1);
+    prefabs->runs = false;
+    prefabs->loaded = true;
 }
 
 Runtime::~Runtime() {
     Shutdown();
-    // Free prefabs and every remaining scene before the runtime goes away.
-    for (auto& s : scenes) s->objects.clear();
+    // Free prefabs and every remaining scene before the runtime goes away (transforms let go
+    // of each other as they are freed, so the order does not matter).
+    for (auto& s : scenes) {
+        s->roots.clear();
+        s->rootHoles = 0;
+        s->objects.clear();
+    }
     current = previous;
+}
+
+Scene& Runtime::NewScene(std::string name, int buildIndex) {
+    auto s = std::make_unique<Scene>();
+    s->name = std::move(name);
+    s->buildIndex = buildIndex;
+    Scene* raw = s.get();
+    scenes.push_back(std::move(s));
+    return *raw;
 }
 
 Runtime& Runtime::Current() { return *current; }
@@ -94,6 +102,10 @@ bool Runtime::SetActiveScene(Scene* scene) {
 void Runtime::DontDestroyOnLoad(GameObject& object) {
     Transform* root = object.GetTransform().Root();
     GameObject& top = root->GetGameObject();
+    if (top.teardown != GameObject::Teardown::None) {
+        Log::Warning("'" + top.Name() + "' is being destroyed: it cannot survive scene loads", &top);
+        return;
+    }
     Scene* from = top.GetScene();
     if (!from || from == survivors || !from->runs) return;
     top.VisitTree(true, [&](const GameObject& go) {
@@ -106,22 +118,15 @@ Scene& Runtime::TargetScene() {
     if (building) return *building;
     if (active) return *active;
     if (!loaded.empty()) return *loaded.front();
-    auto s = std::make_unique<Scene>();
-    s->name = "Untitled";
-    s->loaded = true;
-    Scene* raw = s.get();
-    scenes.push_back(std::move(s));
-    loaded.push_back(raw);
-    active = raw;
-    return *raw;
+    Scene& untitled = NewScene("Untitled", -1);
+    untitled.loaded = true;
+    loaded.push_back(&untitled);
+    active = &untitled;
+    return untitled;
 }
 
 Scene& Runtime::BuildScene(int buildIndex) {
-    auto s = std::make_unique<Scene>();
-    s->name = buildList[static_cast<std::size_t>(buildIndex)].name;
-    s->buildIndex = buildIndex;
-    Scene* scene = s.get();
-    scenes.push_back(std::move(s));
+    Scene* scene = &NewScene(buildList[static_cast<std::size_t>(buildIndex)].name, buildIndex);
     loaded.push_back(scene);
     if (!active) active = scene;
 
@@ -133,19 +138,35 @@ Scene& Runtime::BuildScene(int buildIndex) {
     // The scene's objects are created; now they wake up and enable, in execution order.
     scene->loaded = true;
     std::vector<Component*> wake;
-    for (GameObject* root : std::vector<GameObject*>(scene->roots)) CollectRunnable(*root, wake, true);
+    for (GameObject* root : std::vector<GameObject*>(scene->RootObjects())) CollectRunnable(*root, wake, true);
     Activate(wake);
     return *scene;
 }
 
-void Runtime::UnloadNow(Scene& scene) {
-    for (GameObject* root : std::vector<GameObject*>(scene.roots)) {
-        if (root->GetScene() == &scene) DestroyTree(*root);
+void Runtime::DestroyRoots(Scene& scene) {
+    // Handlers may create objects in the scene while it empties (it can still be the active
+    // one), or destroy other roots at once: a few passes over snapshots held by lifelines.
+    for (int pass = 0; pass < 8 && !scene.objects.empty(); ++pass) {
+        std::vector<GameObject*> roots(scene.RootObjects());
+        std::vector<std::shared_ptr<Lifeline>> lives;
+        lives.reserve(roots.size());
+        for (GameObject* root : roots) lives.push_back(root->Life());
+        for (std::size_t i = 0; i < roots.size(); ++i)
+            if (lives[i]->object && roots[i]->GetScene() == &scene && !roots[i]->GetTransform().Parent())
+                DestroyTree(*roots[i]);
     }
+}
+
+void Runtime::UnloadNow(Scene& scene) {
+    DestroyRoots(scene);
     scene.loaded = false;
     scene.unloading = false;
     EraseValue(loaded, &scene);
     if (active == &scene) active = loaded.empty() ? nullptr : loaded.front();
+    // Objects made in it by handlers while it emptied stay behind; they never run.
+    if (!scene.objects.empty())
+        Log::Error("scene '" + scene.name + "' still holds " + std::to_string(scene.objects.size()) +
+                   " objects after its unload");
 }
 
 void Runtime::RunSceneOperations() {
@@ -154,7 +175,7 @@ void Runtime::RunSceneOperations() {
     for (auto& op : ops) {
         if (op.load) {
             if (op.mode == LoadSceneMode::Single)
-                for (Scene* s : std::vector<Scene*>(loaded)) UnloadNow(*s);
+                for (int guard = 0; guard < 64 && !loaded.empty(); ++guard) UnloadNow(*loaded.front());
             BuildScene(op.buildIndex);
         } else if (op.scene->loaded) {
             UnloadNow(*op.scene);
@@ -207,6 +228,12 @@ GameObject* Runtime::CloneTree(const GameObject& source, Transform* parent, Scen
 }
 
 GameObject* Runtime::Instantiate(const GameObject& original, Transform* parent) {
+    if (parent && parent->GetGameObject().teardown != GameObject::Teardown::None) {
+        Log::Warning("copy of '" + original.Name() + "' made at the root: its parent '" +
+                         parent->GetGameObject().Name() + "' is being destroyed",
+                     &original);
+        parent = nullptr;
+    }
     Scene& scene = parent ? *parent->GetGameObject().GetScene() : TargetScene();
     GameObject* copy = nullptr;
     {
@@ -255,63 +282,162 @@ void Runtime::DestroyNow(Object* object) {
         return;
     }
     auto* c = dynamic_cast<Component*>(object);
-    if (!c || c->isTransform || !c->owner) return;
-    if (c->running) DisableOne(*c);
-    StopAllRoutines(*c);
-    if (c->awoken) c->OnDestroy();
-    for (Subsystem* s : subsystems) s->OnComponentDestroyed(*c);
-    EraseValue(pendingStart, c);
-    auto& list = c->owner->components;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
-    if (it != list.end()) {
-        std::unique_ptr<Component> doomed = std::move(*it);
-        list.erase(it);
-    }
+    if (c && !c->isTransform && c->owner) DestroyComponent(*c);
 }
 
-void Runtime::DestroyTree(GameObject& root) {
-    std::vector<GameObject*> tree;
+// Every teardown follows one rule: take a snapshot, hold the lifelines, check again after
+// every callback (a handler may destroy, move or add anything), and collect again once the
+// callbacks of a phase are over.
+
+void Runtime::DestroyComponent(Component& c) {
+    // A component of a tree being torn down goes with that teardown; one whose own destroy is
+    // running is already on its way.
+    if (c.owner->teardown != GameObject::Teardown::None || c.dying) return;
+    const std::shared_ptr<Lifeline> life = c.Life();
+    c.dying = true;
+    c.destroying = true;
+    ++teardowns;
+    if (c.running) DisableOne(c);
+    if (life->object) {
+        StopAllRoutines(c);
+        if (c.awoken) {
+            c.awoken = false;
+            c.OnDestroy();
+        }
+    }
+    if (life->object) {
+        ForEachSubsystem([&c](Subsystem& s) { s.OnComponentDestroyed(c); });
+        if (c.startQueued) {
+            c.startQueued = false;
+            EraseValue(pendingStart, &c);
+        }
+        auto& list = c.owner->components;
+        auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+        if (it != list.end()) {
+            std::unique_ptr<Component> doomed = std::move(*it);
+            list.erase(it);
+        }
+    }
+    --teardowns;
+}
+
+bool Runtime::HoldsTeardown(const GameObject& root) const {
+    if (teardowns == 0) return false;
+    bool found = false;
+    root.VisitTree(true, [&](const GameObject& go) {
+        if (go.teardown != GameObject::Teardown::None) found = true;
+        for (const auto& c : go.components) found = found || c->dying;
+        return !found;
+    });
+    return found;
+}
+
+namespace {
+void CollectTree(GameObject& root, std::vector<GameObject*>& tree) {
+    tree.clear();
     root.VisitTree(true, [&](const GameObject& go) {
         tree.push_back(const_cast<GameObject*>(&go));
         return true;
     });
+}
+
+void CollectComponents(const std::vector<GameObject*>& tree, std::vector<Component*>& list,
+                       std::vector<std::shared_ptr<Lifeline>>& lives) {
+    list.clear();
+    lives.clear();
+    for (GameObject* go : tree)
+        for (const auto& c : go->Components()) {
+            list.push_back(c.get());
+            lives.push_back(c->Life());
+        }
+}
+}  // namespace
+
+void Runtime::DestroyTree(GameObject& root) {
+    using Stage = GameObject::Teardown;
+    if (root.teardown != Stage::None) return;  // its teardown is running and frees it
+    if (HoldsTeardown(root)) {
+        // Freeing it now would free objects whose own teardown is still running.
+        Log::Warning("'" + root.Name() + "' holds an object being destroyed: it is destroyed at the end of the frame", &root);
+        Destroy(&root);
+        return;
+    }
+    const std::shared_ptr<Lifeline> rootLife = root.Life();
+    ++teardowns;
+    std::vector<GameObject*> tree;
+    std::vector<Component*> list;
     std::vector<std::shared_ptr<Lifeline>> lives;
-    for (GameObject* go : tree) lives.push_back(go->Life());
-    // Every component hears OnDisable, then every awoken one OnDestroy.
+
+    // 1. OnDisable for every running component, in hierarchy order. An object moved out of
+    //    the tree meanwhile (a pooled effect going back to its holder) leaves the teardown.
+    CollectTree(root, tree);
     for (GameObject* go : tree) {
+        go->teardown = Stage::Disabling;
         go->destroying = true;
-        for (auto& c : go->components) {
-            if (c->running) DisableOne(*c);
-            StopAllRoutines(*c);
-        }
     }
-    for (GameObject* go : tree)
-        for (auto& c : go->components)
-            if (c->awoken && !c->isTransform) {
-                c->awoken = false;
-                c->OnDestroy();
+    for (int pass = 0; pass < 4; ++pass) {
+        CollectComponents(tree, list, lives);
+        bool disabled = false;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!lives[i]->object || list[i]->owner->teardown != Stage::Disabling) continue;
+            if (list[i]->running) {
+                DisableOne(*list[i]);
+                disabled = true;
+            } else {
+                StopAllRoutines(*list[i]);
             }
-    for (GameObject* go : tree)
-        for (auto& c : go->components) {
-            for (Subsystem* s : subsystems) s->OnComponentDestroyed(*c);
-            EraseValue(pendingStart, c.get());
         }
-    root.GetTransform().DetachFromParent();
-    std::vector<std::unique_ptr<GameObject>> doomed;
-    for (std::size_t i = 0; i < tree.size(); ++i) {
-        if (!lives[i]->object) continue;
-        GameObject* go = tree[i];
-        if (Scene* s = go->GetScene())
-            if (auto owned = s->Release(go)) doomed.push_back(std::move(owned));
+        if (!rootLife->object) break;
+        CollectTree(root, tree);
+        if (!disabled) break;
     }
-    // Children go before their parents so that no transform outlives its parent's lifeline.
-    while (!doomed.empty()) doomed.pop_back();
+
+    // 2. OnDestroy for every awoken component of what is left; from here nothing leaves.
+    if (rootLife->object) {
+        for (GameObject* go : tree) go->teardown = Stage::Doomed;
+        CollectComponents(tree, list, lives);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Component& c = *list[i];
+            if (!lives[i]->object || c.isTransform || !c.awoken) continue;
+            c.awoken = false;
+            c.OnDestroy();
+        }
+    }
+
+    // 3. Engine hooks, then the objects are freed children first.
+    if (rootLife->object) {
+        CollectTree(root, tree);
+        CollectComponents(tree, list, lives);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!lives[i]->object) continue;
+            Component& c = *list[i];
+            if (c.running) Forget(c);  // cannot happen by the rules above; never left dangling
+            ForEachSubsystem([&c](Subsystem& s) { s.OnComponentDestroyed(c); });
+            if (c.startQueued) {
+                c.startQueued = false;
+                EraseValue(pendingStart, &c);
+            }
+        }
+        CollectTree(root, tree);
+        root.GetTransform().DetachFromParent();
+        for (GameObject* go : tree) {
+            go->transform->parent = nullptr;
+            go->transform->children.clear();
+        }
+        std::vector<std::unique_ptr<GameObject>> doomed;
+        doomed.reserve(tree.size());
+        for (GameObject* go : tree)
+            if (Scene* s = go->GetScene())
+                if (auto owned = s->Release(go)) doomed.push_back(std::move(owned));
+        while (!doomed.empty()) doomed.pop_back();
+    }
+    --teardowns;
 }
 
 void Runtime::ForEachObject(bool includeInactive, const std::function<bool(GameObject&)>& visit) const {
     auto walk = [&](Scene* s) {
         if (!s->loaded) return true;
-        for (GameObject* root : s->roots) {
+        for (GameObject* root : s->RootObjects()) {
             bool go = root->VisitTree(includeInactive, [&](const GameObject& g) {
                 if (g.IsDestroying()) return true;
                 return visit(const_cast<GameObject&>(g));
@@ -357,6 +483,30 @@ void Runtime::OnActiveChanged(GameObject& object) {
     }
 }
 
+bool Runtime::MayReparent(const GameObject& child, const Transform* newParent) const {
+    using Stage = GameObject::Teardown;
+    const char* refusal = nullptr;
+    const Transform* parent = child.transform->parent;
+    if (newParent && newParent->owner && newParent->owner->teardown != Stage::None)
+        refusal = "its new parent is being destroyed";
+    else if (child.teardown == Stage::Doomed)
+        refusal = "it is being destroyed";
+    else if (child.teardown == Stage::Disabling && (!parent || parent->owner->teardown == Stage::None))
+        refusal = "it is being destroyed";
+    if (!refusal) return true;
+    Log::Warning("'" + child.Name() + "' not re-parented: " + refusal, &child);
+    return false;
+}
+
+void Runtime::OnLeftTeardown(GameObject& object) {
+    object.VisitTree(true, [](const GameObject& go) {
+        auto& g = const_cast<GameObject&>(go);
+        g.teardown = GameObject::Teardown::None;
+        g.destroying = false;
+        return true;
+    });
+}
+
 void Runtime::CollectRunnable(GameObject& root, std::vector<Component*>& out, bool) {
     root.VisitTree(false, [&](const GameObject& go) {
         for (auto& c : go.components)
@@ -385,12 +535,13 @@ void Runtime::Activate(const std::vector<Component*>& list) {
 }
 
 void Runtime::Deactivate(const std::vector<Component*>& list) {
-    // An OnDisable handler may destroy a later component of the list at once.
+    // An OnDisable handler may destroy a later component of the list at once, or move its
+    // object out of the deactivated tree (where it goes on running).
     std::vector<std::shared_ptr<Lifeline>> lives;
     lives.reserve(list.size());
     for (Component* c : list) lives.push_back(c->Life());
     for (std::size_t i = 0; i < list.size(); ++i)
-        if (lives[i]->object && list[i]->running) DisableOne(*list[i]);
+        if (lives[i]->object && list[i]->running && !list[i]->owner->ActiveInHierarchy()) DisableOne(*list[i]);
 }
 
 void Runtime::EnableOne(Component& c) {
@@ -404,6 +555,14 @@ void Runtime::EnableOne(Component& c) {
 }
 
 void Runtime::DisableOne(Component& c) {
+    Forget(c);
+    const std::shared_ptr<Lifeline> life = c.Life();
+    c.OnDisable();
+    // What it listened to ends with the disable, unless OnDisable enabled it again.
+    if (life->object && !c.running) c.StopListening();
+}
+
+void Runtime::Forget(Component& c) {
     c.running = false;
     // Removed entries are nulled, not erased, so that a step in progress keeps its indices.
     if (c.runningIndex < runningList.size() && runningList[c.runningIndex] == &c) runningList[c.runningIndex] = nullptr;
@@ -413,7 +572,6 @@ void Runtime::DisableOne(Component& c) {
         EraseValue(pendingStart, &c);
     }
     StopAllRoutines(c);
-    c.OnDisable();
 }
 
 void Runtime::MergePending() {
@@ -651,16 +809,20 @@ void Runtime::Frame(double realDelta) {
             t.accumulator = 0.0;
             break;
         }
+        // The step's length is fixed before any of its callbacks: a change made in FixedUpdate
+        // or a contact handler applies from the next step.
+        const double stepLength = t.fixedDeltaTime;
+        t.stepLength = stepLength;
         t.inFixedStep = true;
         ForEachRunning(&Component::FixedUpdate);
-        const float step = static_cast<float>(t.fixedDeltaTime);
+        const float step = static_cast<float>(stepLength);
         ForEachSubsystem([step](Subsystem& s) { s.StepPhysics(step); });
         ++t.fixedStepCount;
-        t.fixedTime += t.fixedDeltaTime;
+        t.fixedTime += stepLength;
         const std::uint64_t stepNow = t.fixedStepCount;
         ResumeReady(fixedWaits, [stepNow](const RoutineState& s) { return stepNow > s.armedFrame; });
         t.inFixedStep = false;
-        t.accumulator -= t.fixedDeltaTime;
+        t.accumulator -= stepLength;
         ++steps;
     }
     if (t.accumulator < 0.0) t.accumulator = 0.0;
@@ -700,12 +862,15 @@ void Runtime::Frame(double realDelta) {
 void Runtime::Shutdown() {
     if (shuttingDown) return;
     shuttingDown = true;
-    for (Component* c : RunningComponents()) {
-        auto life = c->Life();
-        if (life->object && c->running) c->OnApplicationQuit();
-    }
-    for (Scene* s : std::vector<Scene*>(loaded)) UnloadNow(*s);
-    for (GameObject* root : std::vector<GameObject*>(survivors->roots)) DestroyTree(*root);
+    // A quit handler may destroy other objects at once: the lifelines are taken first.
+    const std::vector<Component*> quitting = RunningComponents();
+    std::vector<std::shared_ptr<Lifeline>> lives;
+    lives.reserve(quitting.size());
+    for (Component* c : quitting) lives.push_back(c->Life());
+    for (std::size_t i = 0; i < quitting.size(); ++i)
+        if (lives[i]->object && quitting[i]->running) quitting[i]->OnApplicationQuit();
+    for (int guard = 0; guard < 64 && !loaded.empty(); ++guard) UnloadNow(*loaded.front());
+    DestroyRoots(*survivors);
     sceneOps.clear();
     destroyQueue.clear();
 }

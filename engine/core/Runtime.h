@@ -6,7 +6,6 @@
 // (destroys flushed, scene loads and unloads advanced).
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -80,6 +79,8 @@ public:
     /// Destroys an object or component at the end of the frame (or `delay` scaled seconds later).
     void Destroy(Object* object, double delay = 0.0);
     /// Destroys at once. Only for engine code outside the component steps (joint breaks).
+    /// An object whose tree is being torn down already goes with that teardown; a tree that
+    /// holds one being torn down is destroyed at the end of the frame instead (one log line).
     void DestroyImmediate(Object* object);
     /// Visits every object in loaded scenes (and the surviving scene), in hierarchy order.
     void ForEachObject(bool includeInactive, const std::function<bool(GameObject&)>& visit) const;
@@ -127,6 +128,11 @@ public:
     void OnAttached(Component& component);
     void OnEnabledChanged(Component& component);
     void OnActiveChanged(GameObject& object);
+    /// False (and one log line) for a move the teardown of a tree forbids: into a tree being
+    /// destroyed, of the root of one, or out of one whose components already heard OnDestroy.
+    bool MayReparent(const GameObject& child, const Transform* newParent) const;
+    /// `object` was moved out of a tree being destroyed while it heard OnDisable: it lives on.
+    void OnLeftTeardown(GameObject& object);
 
 private:
     struct PendingDestroy {
@@ -145,6 +151,8 @@ private:
     void Deactivate(const std::vector<Component*>& components);
     void EnableOne(Component& c);
     void DisableOne(Component& c);
+    /// Takes a component out of the running lists, without a callback.
+    void Forget(Component& c);
     void CollectRunnable(GameObject& root, std::vector<Component*>& out, bool wantRunning);
     void RunStarts();
     void ForEachRunning(void (Component::*step)());
@@ -161,14 +169,18 @@ private:
     void KillRoutine(const std::shared_ptr<RoutineState>& state);
     void FlushDestroys();
     void DestroyNow(Object* object);
+    void DestroyComponent(Component& c);
     void DestroyTree(GameObject& root);
+    bool HoldsTeardown(const GameObject& root) const;
     void RunSceneOperations();
     Scene& BuildScene(int buildIndex);
+    Scene& NewScene(std::string name, int buildIndex);
+    void DestroyRoots(Scene& scene);
     void UnloadNow(Scene& scene);
     GameObject* CloneTree(const GameObject& source, Transform* parent, Scene& scene, CloneContext& ctx);
 
     std::vector<SceneEntry> buildList;
-    std::deque<std::unique_ptr<Scene>> scenes;  // every scene made this run (kept for handle safety)
+    std::vector<std::unique_ptr<Scene>> scenes;  // every scene made this run (kept for handle safety)
     std::vector<Scene*> loaded;
     Scene* active = nullptr;
     Scene* survivors = nullptr;
@@ -182,6 +194,7 @@ private:
     std::uint64_t nextSequence = 1;
     std::uint64_t nextRoutineSequence = 1;
     int iterating = 0;
+    int teardowns = 0;  // destroys in progress (trees and single components)
 
     std::vector<std::shared_ptr<RoutineState>> nextFrameWaits;
     std::vector<std::shared_ptr<RoutineState>> timedWaits;

@@ -28,18 +28,25 @@ public:
     /// True from the end of its load until its unload starts.
     bool IsLoaded() const { return loaded; }
     /// Root objects in hierarchy order.
-    const std::vector<GameObject*>& RootObjects() const { return roots; }
-    /// Every object of the scene (roots and children), in creation order.
+    const std::vector<GameObject*>& RootObjects() const;
+    /// Every object of the scene (roots and children), in hierarchy order.
     std::vector<GameObject*> AllObjects() const;
+    /// Number of objects the scene owns.
     std::size_t ObjectCount() const { return objects.size(); }
 
 private:
     friend class Runtime;
     friend class GameObject;
     friend class Transform;
+    // Objects and roots both know their slot, so that taking one out is constant time: the
+    // object list is unordered (swap and pop), the root list keeps its order and leaves a
+    // hole that is closed the next time the roots are read.
     void Adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Release(GameObject* object);
+    void AddRoot(GameObject* object);
     void RemoveRoot(GameObject* object);
+    void InsertRoot(GameObject* object, std::size_t index);
+    void CompactRoots() const;
 
     std::string name;
     int buildIndex = -1;
@@ -47,7 +54,8 @@ private:
     bool unloading = false;
     bool runs = true;  // false for the prefab store: nothing in it ever runs
     std::vector<std::unique_ptr<GameObject>> objects;
-    std::vector<GameObject*> roots;
+    mutable std::vector<GameObject*> roots;  // nullptr = a removed root, until compacted
+    mutable std::size_t rootHoles = 0;
 };
 
 }  // namespace engine

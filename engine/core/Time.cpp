@@ -10,7 +10,7 @@ TimeState& T() { return Runtime::Current().GetTime(); }
 
 float Time::DeltaTime() {
     const TimeState& t = T();
-    return static_cast<float>(t.inFixedStep ? t.fixedDeltaTime : t.deltaTime);
+    return static_cast<float>(t.inFixedStep ? t.stepLength : t.deltaTime);
 }
 float Time::UnscaledDeltaTime() { return static_cast<float>(T().unscaledDeltaTime); }
 float Time::SmoothDeltaTime() { return static_cast<float>(T().smoothDeltaTime); }

@@ -1,6 +1,8 @@
 #pragma once
 // Game time of the running frame loop. Values are valid from the first frame on; inside a
-// physics step DeltaTime() reads as the physics step length.
+// physics step DeltaTime() reads as the length of that step. A step's length is fixed when
+// the step begins: a step length set inside a step (in FixedUpdate, a contact or trigger
+// handler) or in Update applies from the next step; a time scale from the next frame.
 
 #include <cstdint>
 
@@ -12,7 +14,8 @@ struct TimeState {
     double unscaledDeltaTime = 0.0;  // real seconds of this frame (after clamping)
     double smoothDeltaTime = 1.0 / 60.0;
     double timeScale = 1.0;
-    double fixedDeltaTime = 0.02;    // physics step length in scaled seconds
+    double fixedDeltaTime = 0.02;    // physics step length in scaled seconds (the setting)
+    double stepLength = 0.0;         // length of the step in progress, fixed at its start
     double maximumDeltaTime = 1.0 / 3.0;  // a longer frame (a debugger pause) is cut to this
     int maxStepsPerFrame = 4;        // physics steps beyond this in one frame are dropped
     double time = 0.0;               // scaled clock

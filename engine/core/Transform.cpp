@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -24,7 +25,16 @@ Transform::Transform(const Transform& other)
       localRotation(other.localRotation),
       localScale(other.localScale) {}
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+    // A transform freed while still linked (a tree freed in any order, at shutdown) takes
+    // itself out of its parent and lets go of its children, so no link is left dangling.
+    if (parent) {
+        auto& siblings = parent->children;
+        auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+        if (it != siblings.rend()) siblings.erase(std::next(it).base());
+    }
+    for (Transform* c : children) c->parent = nullptr;
+}
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
     localPosition = p;
@@ -119,15 +129,19 @@ std::size_t Transform::SiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(std::size_t index) {
-    auto move = [&](auto& list, auto* item) {
-        auto it = std::find(list.begin(), list.end(), item);
+    if (parent) {
+        auto& list = parent->children;
+        auto it = std::find(list.begin(), list.end(), this);
         if (it == list.end()) return;
         list.erase(it);
         index = std::min(index, list.size());
-        list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), item);
-    };
-    if (parent) move(parent->children, this);
-    else if (Scene* s = GetGameObject().GetScene()) move(s->roots, &GetGameObject());
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), this);
+    } else if (Scene* s = GetGameObject().GetScene()) {
+        GameObject& self = GetGameObject();
+        if (self.rootSlot >= s->roots.size() || s->roots[self.rootSlot] != &self) return;
+        s->RemoveRoot(&self);
+        s->InsertRoot(&self, index);
+    }
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -159,8 +173,10 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 void Transform::DetachFromParent() {
     if (parent) {
+        // Searched from the back: children are usually taken out last first (a tree freed).
         auto& list = parent->children;
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        auto it = std::find(list.rbegin(), list.rend(), this);
+        if (it != list.rend()) list.erase(std::next(it).base());
         parent = nullptr;
     } else if (Scene* s = GetGameObject().GetScene()) {
         s->RemoveRoot(&GetGameObject());
@@ -171,6 +187,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent) return;
     if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
     GameObject& self = GetGameObject();
+    Runtime* rt = Runtime::CurrentOrNull();
+    if (rt && !rt->MayReparent(self, newParent)) return;
+    const bool leavesTeardown = self.teardown != GameObject::Teardown::None;
     const bool wasActive = self.ActiveInHierarchy();
     const glm::vec3 pos = Position();
     const glm::quat rot = Rotation();
@@ -189,7 +208,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     parent = newParent;
     if (parent) parent->children.push_back(this);
-    else if (Scene* s = self.GetScene()) s->roots.push_back(&self);
+    else if (Scene* s = self.GetScene()) s->AddRoot(&self);
 
     if (worldPositionStays) {
         const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
@@ -200,7 +219,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else {
         Invalidate();
     }
-    if (Runtime* rt = Runtime::CurrentOrNull(); rt && wasActive != self.ActiveInHierarchy()) rt->OnActiveChanged(self);
+    if (rt && leavesTeardown) rt->OnLeftTeardown(self);
+    if (rt && wasActive != self.ActiveInHierarchy()) rt->OnActiveChanged(self);
 }
 
 void Transform::Invalidate() {

@@ -13,7 +13,7 @@
 #include "engine/platform/InputPump.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/LogConsolePanel.h"
-#include "engine/platform/SdlInput.h"
+#include "engine/platform/detail/SdlInput.h"
 #include "engine/render/Image.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Renderer.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/SdlInput.h"
+#include "engine/platform/detail/SdlInput.h"
 
 #include "engine/core/Application.h"
 #include "engine/platform/GameControllers.h"
