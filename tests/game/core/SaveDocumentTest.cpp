@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "../GameTestSupport.h"
 #include "game/core/SaveDocument.h"
+#include "game/core/SaturatedSum.h"
 
 namespace {
 
@@ -116,6 +119,17 @@ TEST(SaveDocument, TheEdgesOfEveryRangeAreAccepted) {
     auto data = ReadSaveDocument(top, problem);
     ASSERT_TRUE(data) << problem;
     EXPECT_EQ(WriteSaveDocument(*data), top);
+}
+
+// A save may hold the largest balance an int can: every payment on top of it stays there.
+TEST(SaveDocument, CoinsAtTheTopOfTheRangeStayThereWhenMoreArePaid) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    static_assert(SaturatedSum(Max, 1) == Max && SaturatedSum(Max - 5, 3) == Max - 2 && SaturatedSum(0, 0) == 0);
+    static_assert(SaturatedSum(std::numeric_limits<int>::min(), -1) == std::numeric_limits<int>::min());
+    std::string problem;
+    auto data = ReadSaveDocument(R"({"Game":{"Coins":{"Value":2147483647}}})", problem);
+    ASSERT_TRUE(data) << problem;
+    EXPECT_EQ(SaturatedSum(data->Game.Coins.Value(), 2100), Max);
 }
 
 }  // namespace
