@@ -46,16 +46,16 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Runs the program headless on the shipped content with its own data folder.
-    Outcome Start(std::vector<std::string> args) {
+    Outcome Start(std::vector<std::string> args, const char* out = "/dev/null") {
         args.insert(args.begin(), {std::string(ROADWRECK_BINARY_DIR) + "/app/roadwreck", "--headless", "--content",
                                    std::string(ROADWRECK_SOURCE_DIR) + "/content", "--data-dir", data.string()});
         const fs::path errFile = dir / "stderr.txt";
         const pid_t child = ::fork();
         if (child == 0) {
             const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int null = ::open("/dev/null", O_WRONLY);
+            const int output = ::open(out, O_WRONLY);
             ::dup2(err, 2);
-            ::dup2(null, 1);
+            ::dup2(output, 1);
             std::vector<char*> argv;
             for (std::string& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
@@ -85,7 +85,9 @@ TEST_F(ProgramRunTest, UsageErrorsExitWithTwoBeforeTheRunStarts) {
         {"--input-script", (dir / "binary.script").string()},
         {"--input-script", (dir / "missing.script").string()},
         {"--content", (dir / "missing").string()},
+        {"--content", (dir / "loop").string()},
     };
+    fs::create_symlink("loop", dir / "loop");
     for (std::vector<std::string> args : rows) {
         SCOPED_TRACE(args[0] + " " + args[1]);
         args.insert(args.begin(), {"--frames", "30", "--trace", (dir / "trace.jsonl").string()});
@@ -112,6 +114,14 @@ TEST_F(ProgramRunTest, AnOutputThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(shot.status, 1) << shot.err;
     EXPECT_NE(shot.err.find("cannot write screenshot '/dev/full'"), std::string::npos) << shot.err;
     EXPECT_EQ(shot.err.find("written to"), std::string::npos) << shot.err;
+}
+
+// The frame-time figures go to standard output; a full one loses them and fails the run.
+TEST_F(ProgramRunTest, FiguresThatCannotBePrintedFailTheRun) {
+    const Outcome full = Start({"--no-render", "--frames", "30", "--print-frame-times"}, "/dev/full");
+    EXPECT_EQ(full.status, 1) << full.err;
+    EXPECT_NE(full.err.find("cannot write to standard output"), std::string::npos) << full.err;
+    EXPECT_EQ(Start({"--no-render", "--frames", "30", "--print-frame-times"}).status, 0);
 }
 
 // A run on a good save carries it on: the file is replaced by its next version only, nothing

@@ -311,7 +311,13 @@ TEST_F(PrefsTest, UnusableDataFolderIsOneLineAndNoAbort) {
     fs::remove(loop);
     fs::create_symlink(loop.filename(), loop);
     const fs::path tooLong = dir.parent_path() / std::string(5000, 'b');  // longer than any path may be
-    for (const fs::path& folder : {dir / "sub", loop, tooLong}) {
+    const fs::path readOnly = dir.string() + "-readonly";  // may be read, not written
+    ::chmod(readOnly.c_str(), 0755);
+    fs::remove_all(readOnly);
+    fs::create_directories(readOnly);
+    WriteFile(readOnly / "prefs.json", R"({"level":1})");
+    ::chmod(readOnly.c_str(), 0555);
+    for (const fs::path& folder : {dir / "sub", loop, tooLong, readOnly}) {
         SCOPED_TRACE(folder.string().substr(0, 60));
         const int status = testsupport::RunInChild([&] {
             int lines = 0;
@@ -323,7 +329,10 @@ TEST_F(PrefsTest, UnusableDataFolderIsOneLineAndNoAbort) {
         }, folder.string().rfind(dir.string(), 0) == 0);
         EXPECT_EQ(status, 0) << "1: it claims to save, 2: not exactly one line";
     }
+    EXPECT_EQ(ReadFile(readOnly / "prefs.json"), R"({"level":1})");
     fs::remove(loop);
+    ::chmod(readOnly.c_str(), 0755);
+    fs::remove_all(readOnly);
 }
 
 // A second program on the same folder reads but never writes: the first one's file is safe.
