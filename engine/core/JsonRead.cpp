@@ -38,13 +38,19 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
         problem = "is not valid JSON (at byte " + std::to_string(position) + ")";
+        // Error 406 is a number no double holds (1e400); the rest are syntax errors.
+        fault.kind = error.id == 406 ? JsonFault::Kind::NumberOutOfRange : JsonFault::Kind::NotJson;
+        fault.parserReason = error.what();
+        if (const auto end = fault.parserReason.find("] "); end != std::string::npos)
+            fault.parserReason = fault.parserReason.substr(end + 2);
         return false;
     }
 
     Json root;
     std::string problem;
+    JsonFault fault;
 
 private:
     struct Level {
@@ -75,6 +81,7 @@ private:
     bool Open(Json&& container) {
         if (open.size() >= maxDepth) {
             problem = "nests deeper than " + std::to_string(maxDepth) + " levels";
+            fault.kind = JsonFault::Kind::TooDeep;
             return false;
         }
         // The containers on the stack never move: values are only added to the innermost one.
@@ -94,14 +101,21 @@ private:
 
 }  // namespace
 
-std::optional<nlohmann::ordered_json> ReadJson(std::string_view text, std::size_t maxDepth, std::string& problem) {
+std::optional<nlohmann::ordered_json> ReadJson(std::string_view text, std::size_t maxDepth, std::string& problem,
+                                               JsonFault& fault) {
     Builder builder(maxDepth);
     const bool ok = Json::sax_parse(text, &builder);
     if (!ok) {
         problem = builder.problem.empty() ? "is not valid JSON" : builder.problem;
+        fault = std::move(builder.fault);
         return std::nullopt;
     }
     return std::move(builder.root);
+}
+
+std::optional<nlohmann::ordered_json> ReadJson(std::string_view text, std::size_t maxDepth, std::string& problem) {
+    JsonFault ignored;
+    return ReadJson(text, maxDepth, problem, ignored);
 }
 
 }  // namespace engine

@@ -18,4 +18,15 @@ namespace engine {
 /// `maxDepth`.
 std::optional<nlohmann::ordered_json> ReadJson(std::string_view text, std::size_t maxDepth, std::string& problem);
 
+/// Why ReadJson gave nothing, for readers that word their own errors.
+struct JsonFault {
+    enum class Kind { NotJson, NumberOutOfRange, TooDeep };
+    Kind kind = Kind::NotJson;
+    std::string parserReason;  // the parser's own words (empty for TooDeep)
+};
+
+/// ReadJson that also says, in `fault`, why it gave nothing.
+std::optional<nlohmann::ordered_json> ReadJson(std::string_view text, std::size_t maxDepth, std::string& problem,
+                                               JsonFault& fault);
+
 }  // namespace engine
