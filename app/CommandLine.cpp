@@ -4,6 +4,8 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/core/LogText.h"
+
 namespace {
 
 struct Flag {
@@ -12,6 +14,9 @@ struct Flag {
     const char* help;
     std::function<std::optional<std::string>(Options&, const std::string&)> apply;
 };
+
+// A value from the command line, quoted and cut so that the error stays one short line.
+std::string Shown(const std::string& value) { return "'" + engine::Printable(value) + "'"; }
 
 template <class T>
 std::optional<T> ParseNumber(const std::string& text) {
@@ -31,14 +36,14 @@ const std::vector<Flag>& Flags() {
         {"--frames", "N", "stop after N frames",
          [](Options& o, const std::string& v) -> std::optional<std::string> {
              auto n = ParseNumber<long>(v);
-             if (!n || *n < 0) return "--frames expects a whole number of frames, 0 or more, not '" + v + "'";
+             if (!n || *n < 0) return "--frames expects a whole number of frames, 0 or more, not " + Shown(v);
              o.frames = *n;
              return std::nullopt;
          }},
         {"--frame-time", "S", "seconds per frame of a headless run (default 1/60)",
          [](Options& o, const std::string& v) -> std::optional<std::string> {
              auto s = ParseNumber<double>(v);
-             if (!s || !(*s > 0.0) || *s > 1.0) return "--frame-time expects seconds above 0 and at most 1, not '" + v + "'";
+             if (!s || !(*s > 0.0) || *s > 1.0) return "--frame-time expects seconds above 0 and at most 1, not " + Shown(v);
              o.frameTime = *s;
              return std::nullopt;
          }},
@@ -57,7 +62,7 @@ const std::vector<Flag>& Flags() {
         {"--seed", "N", "seed of all game randomness (default 1)",
          [](Options& o, const std::string& v) -> std::optional<std::string> {
              auto n = ParseNumber<std::uint64_t>(v);
-             if (!n) return "--seed expects a whole number, not '" + v + "'";
+             if (!n) return "--seed expects a whole number, not " + Shown(v);
              o.seed = *n;
              return std::nullopt;
          }},
@@ -82,7 +87,7 @@ const std::vector<Flag>& Flags() {
         {"--at-frame", "N", "the frame --screenshot captures (default: the last of --frames, else the first)",
          [](Options& o, const std::string& v) -> std::optional<std::string> {
              auto n = ParseNumber<long>(v);
-             if (!n || *n < 1) return "--at-frame expects a frame number, 1 or more, not '" + v + "'";
+             if (!n || *n < 1) return "--at-frame expects a frame number, 1 or more, not " + Shown(v);
              o.screenshotFrame = *n;
              return std::nullopt;
          }},
@@ -130,7 +135,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         for (const Flag& f : Flags())
             if (arg == f.name) flag = &f;
         if (!flag) {
-            result.error = "unknown option '" + args[i] + "' (see --help)";
+            result.error = "unknown option " + Shown(args[i]) + " (see --help)";
             return result;
         }
         if (flag->value && !inlineValue) {
@@ -148,7 +153,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return result;
         }
     }
+    result.error = CheckCombinations(result.options);
     return result;
+}
+
+std::optional<std::string> CheckCombinations(const Options& o) {
+    if (!o.screenshot.empty() && !o.render) return "--screenshot needs rendering; it cannot be used with --no-render";
+    if (o.screenshotFrame > 0 && o.frames >= 0 && o.screenshotFrame > o.frames)
+        return "--at-frame " + std::to_string(o.screenshotFrame) + " is beyond the last frame of --frames " +
+               std::to_string(o.frames);
+    return std::nullopt;
 }
 
 std::string HelpText() {

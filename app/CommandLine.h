@@ -35,7 +35,10 @@ struct ParseResult {
     std::optional<std::string> error;
 };
 
-/// Parses argv (without the program name).
+/// Parses argv (without the program name), then checks the options against each other.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+/// What is wrong with options that are each fine but not together (a screenshot without
+/// rendering, a screenshot frame the run never reaches), or nothing.
+std::optional<std::string> CheckCombinations(const Options& options);
 /// The text `--help` prints.
 std::string HelpText();

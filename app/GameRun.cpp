@@ -1,19 +1,23 @@
 #include "GameRun.h"
 
 #include <cstdio>
-#include <exception>
+#include <optional>
 #include <string>
 
 #include "Paths.h"
 #include "RunExtras.h"
+#include "ScriptFile.h"
 #include "demo/DemoScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogConsole.h"
+#include "engine/core/LogText.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/AppShell.h"
+#include "engine/platform/InputPump.h"
 #include "game/content/ContentError.h"
 #include "game/content/SceneList.h"
 #include "game/core/EventTrace.h"
@@ -21,10 +25,12 @@
 namespace {
 
 int Fail(const std::string& message, int status) {
-    std::fprintf(stderr, "roadwreck: %s\n", message.c_str());
+    // Content errors quote what the files hold; the line stays one line whatever that is.
+    std::fprintf(stderr, "roadwreck: %s\n", engine::Printable(message, 1000).c_str());
     return status;
 }
 
+// The script is read and checked by the app before the run; the shell only plays it.
 engine::ShellOptions ShellOptionsOf(const Options& options) {
     engine::ShellOptions shell;
     shell.headless = options.headless;
@@ -35,15 +41,19 @@ engine::ShellOptions ShellOptionsOf(const Options& options) {
     shell.screenshotFrame = options.screenshotFrame;
     // The summary carries the frame cost figures, so a summary run times its frames.
     shell.printFrameTimes = options.printFrameTimes || !options.summary.empty();
-    shell.inputScript = options.inputScript;
     return shell;
 }
 
+void Schedule(const std::optional<engine::InputScript>& script, engine::Runtime& runtime) {
+    if (script) script->ScheduleOn(runtime.GetOrCreateSubsystem<engine::InputPump>());
+}
+
 // The engine demo: no content, no save data, just the scene and the frame loop.
-int RunDemo(const Options& options) {
+int RunDemo(const Options& options, const std::optional<engine::InputScript>& script) {
     engine::Runtime runtime;
     engine::AppShell shell(ShellOptionsOf(options));
     if (!shell.Open(runtime)) return Fail(shell.Error(), 1);
+    Schedule(script, runtime);
     runtime.SetBuildList({DemoScene()});
     runtime.LoadScene(0);
     const int status = shell.Run();
@@ -51,21 +61,32 @@ int RunDemo(const Options& options) {
     return status;
 }
 
+// Outputs that lost data in this run were each reported once when it happened; the exit
+// status says so too.
+bool AnOutputFailed() { return EventTrace::Failed() || engine::Prefs::WriteFailed() || engine::Analytics::WriteFailed(); }
+
 }  // namespace
 
 int RunGame(const Options& options, const char* argv0) {
     engine::Log::SetMinimumLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
     engine::LogConsole::SetEcho(options.verbose);
     engine::Random::Seed(options.seed);
-    if (options.demo) return RunDemo(options);
+
+    std::optional<engine::InputScript> script;
+    if (!options.inputScript.empty()) {
+        ScriptFile loaded = LoadScriptFile(options.inputScript);
+        if (loaded.error) return Fail(*loaded.error, 2);
+        script = std::move(loaded.script);
+    }
+    if (options.demo) return RunDemo(options, script);
 
     std::filesystem::path contentDir = options.contentDir;
     if (contentDir.empty()) {
         auto found = FindContentDir(argv0);
         if (!found) return Fail("cannot find the content folder; pass --content DIR", 2);
         contentDir = *found;
-    } else if (!std::filesystem::is_directory(contentDir)) {
-        return Fail("--content: '" + contentDir.string() + "' is not a folder", 2);
+    } else if (auto problem = ContentDirProblem(contentDir)) {
+        return Fail("--content: " + *problem, 2);
     }
 
     engine::Runtime runtime;
@@ -75,13 +96,14 @@ int RunGame(const Options& options, const char* argv0) {
     } catch (const ContentError& e) {
         return Fail(e.what(), 1);
     }
-    engine::Prefs::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
 
     if (!options.trace.empty() && !EventTrace::Open(options.trace))
-        return Fail("--trace: cannot write '" + options.trace.string() + "'", 2);
+        return Fail("--trace: cannot write '" + engine::Printable(options.trace.string()) + "'", 2);
+    engine::Prefs::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
 
     engine::AppShell shell(ShellOptionsOf(options));
     if (!shell.Open(runtime)) return Fail(shell.Error(), 1);
+    Schedule(script, runtime);
 
     AddRunExtras(scenes, options);
     runtime.SetBuildList(std::move(scenes));
@@ -96,5 +118,7 @@ int RunGame(const Options& options, const char* argv0) {
     runtime.Shutdown();
     engine::Prefs::Save();
     EventTrace::Close();
+    engine::Prefs::Close();
+    if (status == 0 && AnOutputFailed()) status = 1;
     return status;
 }

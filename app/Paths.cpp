@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/LogText.h"
+
 namespace fs = std::filesystem;
 
 fs::path DefaultDataDir() {
@@ -28,5 +30,14 @@ std::optional<fs::path> FindContentDir(const char* argv0) {
 #endif
     for (const auto& c : candidates)
         if (fs::is_directory(c / "levels", ec)) return c;
+    return std::nullopt;
+}
+
+std::optional<std::string> ContentDirProblem(const fs::path& dir) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(dir, ec);
+    const std::string name = "'" + engine::Printable(dir.string()) + "'";
+    if (ec && ec != std::errc::no_such_file_or_directory) return name + " cannot be used: " + ec.message();
+    if (!fs::is_directory(status)) return name + " is not a folder";
     return std::nullopt;
 }

@@ -3,8 +3,12 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 /// `$XDG_DATA_HOME/roadwreck`, else `~/.local/share/roadwreck`, else `./roadwreck-data`.
 std::filesystem::path DefaultDataDir();
 /// The content folder: `content/` beside the program, one level up, or in the source tree.
 std::optional<std::filesystem::path> FindContentDir(const char* argv0);
+/// Why `dir` cannot be the content folder (missing, not a folder, a symlink loop, a name too
+/// long, ...), or nothing when it is a folder.
+std::optional<std::string> ContentDirProblem(const std::filesystem::path& dir);

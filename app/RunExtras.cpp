@@ -1,12 +1,13 @@
 #include "RunExtras.h"
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileWrite.h"
+#include "engine/core/LogText.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FrameTimes.h"
 #include "game/bot/RunObjects.h"
@@ -47,11 +48,10 @@ bool WriteRunSummary(const std::filesystem::path& file, const engine::AppShell& 
     summary["physicsSeconds"] = physicsSeconds;
     summary["physicsShare"] = frameSeconds > 0.0 ? physicsSeconds / frameSeconds : 0.0;
 
-    std::ofstream out(file, std::ios::trunc | std::ios::binary);
-    out << summary.dump(2) << '\n';
-    out.flush();
-    if (!out) {
-        std::fprintf(stderr, "roadwreck: --summary: cannot write '%s'\n", file.string().c_str());
+    std::string problem;
+    if (!engine::WriteWholeFile(file, summary.dump(2) + "\n", problem)) {
+        std::fprintf(stderr, "roadwreck: --summary: cannot write '%s': %s\n", engine::Printable(file.string()).c_str(),
+                     engine::Printable(problem).c_str());
         return false;
     }
     return true;

@@ -3,6 +3,10 @@
 // object (strings as JSON strings, ints as JSON numbers). Every write replaces the file
 // through a temporary file and a rename, so a crash at any moment leaves the old or the new
 // file, never a damaged one; the previous good file is kept as prefs.json.bak.
+//
+// One program at a time owns a data folder (an advisory lock on prefs.lock). A run that
+// cannot own it, or whose prefs.json cannot be opened, reads what it can and saves nothing,
+// leaving every file as it found it; it says so in one log line.
 
 #include <filesystem>
 #include <string>
@@ -12,22 +16,37 @@ namespace engine {
 
 class Prefs {
 public:
-    /// Opens the store in `dataDir` (created if missing) and reads prefs.json. A damaged or
-    /// unreadable file falls back to the backup, else to an empty store; the damaged file
-    /// is kept beside it as prefs.json.damaged and one line is logged.
+    /// Opens the store in `dataDir` (created if missing) and reads prefs.json. A file that
+    /// cannot be read as the store (damaged, too large, too deep, not a regular file) is set
+    /// aside as prefs.json.damaged (.1, .2, ... when that name is taken) and the store starts
+    /// from the backup, else empty; one line is logged. Never throws.
     static void Open(const std::filesystem::path& dataDir);
-    /// Forgets the open store (nothing more is written).
+    /// Forgets the open store (nothing more is written) and gives up the data folder.
     static void Close();
     /// True while a store is open.
     static bool IsOpen();
+    /// True while writes reach the file: the store is open, owns its folder and its file.
+    static bool CanSave();
+    /// True when a write of this store failed (reported once in the log when it happened).
+    static bool WriteFailed();
+    /// The data folder of the open store.
     static std::filesystem::path DataDir();
 
+    /// True when `key` holds a value.
     static bool HasKey(std::string_view key);
+    /// True when `key` holds a string.
+    static bool HasString(std::string_view key);
+    /// The string under `key`, or `fallback` when there is none.
     static std::string GetString(std::string_view key, std::string_view fallback = "");
+    /// The int under `key`, or `fallback` when there is none or it does not fit an int.
     static int GetInt(std::string_view key, int fallback = 0);
+    /// The value under `key` as compact JSON text, whatever its kind; empty when missing.
+    static std::string GetJson(std::string_view key);
     /// Writes the value and replaces the file at once (not flushed to disk: see Save).
     static void SetString(std::string_view key, std::string_view value);
+    /// Writes the value and replaces the file at once (not flushed to disk: see Save).
     static void SetInt(std::string_view key, int value);
+    /// Removes the value and replaces the file when there was one.
     static void DeleteKey(std::string_view key);
     /// Flushes the file and its folder to the disk (fsync).
     static void Save();

@@ -183,6 +183,22 @@ void Runtime::RunSceneOperations() {
         op.state->progress = 1.0f;
         op.state->done = true;
     }
+    FreeUnloadedScenes();
+}
+
+void Runtime::FreeUnloadedScenes() {
+    // Handles to the objects of an unloaded scene read empty already; the scene itself goes
+    // too, or a run that reloads its level for hours grows with every load. A scene that an
+    // operation queued meanwhile still names, or that something was created in while it went,
+    // stays until a later frame.
+    if (building) return;
+    std::erase_if(scenes, [&](const std::unique_ptr<Scene>& s) {
+        const Scene* scene = s.get();
+        if (scene->loaded || scene == survivors || scene == prefabs || !scene->objects.empty()) return false;
+        for (const SceneOperation& op : sceneOps)
+            if (op.scene == scene) return false;
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------- objects

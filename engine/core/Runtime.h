@@ -65,6 +65,9 @@ public:
     Scene* GetSceneAt(std::size_t position) const;
     Scene* GetSceneByBuildIndex(int buildIndex) const;
     Scene* ActiveScene() const { return active; }
+    /// Scenes the runtime holds: the loaded ones, its two hidden ones, and unloaded ones a
+    /// pending operation still names. An unloaded scene is freed at the end of its frame.
+    std::size_t HeldSceneCount() const { return scenes.size(); }
     bool SetActiveScene(Scene* scene);
     /// Moves a root object into the hidden scene that survives every unload.
     void DontDestroyOnLoad(GameObject& object);
@@ -177,10 +180,11 @@ private:
     Scene& NewScene(std::string name, int buildIndex);
     void DestroyRoots(Scene& scene);
     void UnloadNow(Scene& scene);
+    void FreeUnloadedScenes();
     GameObject* CloneTree(const GameObject& source, Transform* parent, Scene& scene, CloneContext& ctx);
 
     std::vector<SceneEntry> buildList;
-    std::vector<std::unique_ptr<Scene>> scenes;  // every scene made this run (kept for handle safety)
+    std::deque<std::unique_ptr<Scene>> scenes;  // hidden, loaded and just-unloaded scenes
     std::vector<Scene*> loaded;
     Scene* active = nullptr;
     Scene* survivors = nullptr;

@@ -1,11 +1,16 @@
 #include "engine/platform/Analytics.h"
 
-#include <fstream>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogText.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
 
@@ -16,6 +21,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 bool initialized = false;
+bool writeFailed = false;      // an event could not be written since Init
+bool failureReported = false;  // the present run of failing writes was logged
 
 const char* StatusName(ProgressionStatus status) {
     switch (status) {
@@ -24,6 +31,13 @@ const char* StatusName(ProgressionStatus status) {
         case ProgressionStatus::Fail: return "fail";
     }
     return "";
+}
+
+void WriteFailure(const std::filesystem::path& path, const std::string& reason) {
+    writeFailed = true;
+    if (failureReported) return;
+    failureReported = true;
+    Log::Error("analytics: cannot append to '" + Printable(path.string()) + "': " + reason + "; events are dropped");
 }
 
 // Each line carries the frame and the real clock of the run, so a line can be matched with
@@ -38,23 +52,36 @@ void Append(Json line) {
         Log::Debug("analytics: no data folder, event dropped: " + line.dump());
         return;
     }
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    if (!out) {
-        Log::Error("analytics: cannot append to " + path.string());
+    // A run that does not own its data folder (the store said so) leaves it alone.
+    if (!Prefs::CanSave()) return;
+    std::string problem;
+    const int fd = OpenForWriting(path, true, problem);
+    if (fd < 0) {
+        WriteFailure(path, problem);
         return;
     }
-    out << line.dump() << '\n';
-    out.flush();
+    const bool written = WriteAll(fd, line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n");
+    const int error = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        WriteFailure(path, std::strerror(written ? errno : error));
+        return;
+    }
+    failureReported = false;
 }
 
 }  // namespace
 
 void Analytics::Init() {
     initialized = true;
+    writeFailed = false;
+    failureReported = false;
     Append(Json{{"event", "init"}});
 }
 
 bool Analytics::IsInitialized() { return initialized; }
+
+bool Analytics::WriteFailed() { return writeFailed; }
 
 void Analytics::ProgressionEvent(ProgressionStatus status, std::string_view progression01,
                                  std::string_view progression02) {

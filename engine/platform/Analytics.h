@@ -1,6 +1,8 @@
 #pragma once
 // The analytics sink: progression events (a level started, completed or failed) appended as
 // JSON lines to <data dir>/analytics.jsonl, one line per event, flushed as it is written.
+// Nothing is written while the preference store does not own the data folder; a failed
+// write is logged once (until a write succeeds again).
 
 #include <filesystem>
 #include <string_view>
@@ -16,6 +18,8 @@ public:
     static void Init();
     /// True after Init.
     static bool IsInitialized();
+    /// True when an event could not be written since Init.
+    static bool WriteFailed();
     /// Appends one progression event with its two progression texts.
     static void ProgressionEvent(ProgressionStatus status, std::string_view progression01,
                                  std::string_view progression02);

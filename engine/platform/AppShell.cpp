@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogText.h"
 #include "engine/platform/GameControllers.h"
 #include "engine/platform/InputPump.h"
 #include "engine/platform/InputScript.h"
@@ -158,11 +159,13 @@ bool AppShell::RunFrame() {
             Log::Error("--screenshot needs rendering; nothing written");
         } else {
             const Image frame = s.renderer->CaptureFrame();
-            s.screenshotWritten = WritePng(options.screenshot, frame);
+            std::string problem;
+            s.screenshotWritten = WritePng(options.screenshot, frame, &problem);
+            const std::string name = Printable(options.screenshot.string());
             if (s.screenshotWritten)
-                Log::Info("screenshot of frame " + std::to_string(s.framesRun) + " written to " + options.screenshot.string());
+                Log::Info("screenshot of frame " + std::to_string(s.framesRun) + " written to " + name);
             else
-                Log::Error("cannot write screenshot '" + options.screenshot.string() + "'");
+                Log::Error("cannot write screenshot '" + name + "': " + problem);
         }
     }
     if (options.printFrameTimes) {

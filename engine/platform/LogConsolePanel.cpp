@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include <imgui.h>
@@ -73,7 +74,8 @@ struct LogConsolePanel::Gui {
         io.LogFilename = nullptr;
         for (const auto& [imguiKey, key] : EditKeys) io.KeyMap[imguiKey] = static_cast<int>(key);
         // A real font at the screen's size reads better than the built-in bitmap font scaled up.
-        if (std::filesystem::exists(MonospaceFont)) io.Fonts->AddFontFromFileTTF(MonospaceFont, std::round(14.0f * scale));
+        std::error_code unreadable;
+        if (std::filesystem::is_regular_file(MonospaceFont, unreadable)) io.Fonts->AddFontFromFileTTF(MonospaceFont, std::round(14.0f * scale));
         else io.FontGlobalScale = scale;
         ImGui::StyleColorsDark();
         ImGui::GetStyle().ScaleAllSizes(scale);

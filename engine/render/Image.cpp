@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+
+#include "engine/core/FileWrite.h"
 
 // Static copies of stb so that no other library of the program sees these symbols.
 #define STB_IMAGE_STATIC
@@ -34,11 +37,25 @@ bool ReadImage(const std::filesystem::path& file, Image& out) {
     return true;
 }
 
-bool WritePng(const std::filesystem::path& file, const Image& image) {
+bool WritePng(const std::filesystem::path& file, const Image& image, std::string* problem) {
+    std::string why;
     if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
-        return false;
-    return stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
+        image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
+        why = "the image is empty";
+    } else {
+        // Encoded in memory and written in one checked step: stb's own file writer ignores
+        // write errors, so a full disk would pass for a written file.
+        std::string png;
+        auto append = [](void* context, void* data, int size) {
+            static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+        };
+        if (stbi_write_png_to_func(append, &png, image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0)
+            why = "the image cannot be encoded";
+        else if (WriteWholeFile(file, png, why))
+            return true;
+    }
+    if (problem) *problem = why;
+    return false;
 }
 
 ImageDifference CompareImages(const Image& a, const Image& b, int tolerance) {

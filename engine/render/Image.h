@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -18,8 +19,9 @@ struct Image {
 
 /// Reads a PNG (or JPEG, BMP, TGA) into 4 bytes per pixel; false when the file cannot be read.
 bool ReadImage(const std::filesystem::path& file, Image& out);
-/// Writes a PNG; false when the file cannot be written.
-bool WritePng(const std::filesystem::path& file, const Image& image);
+/// Writes a PNG; false when the file cannot be written (a full disk included), with the
+/// reason in `problem` when given.
+bool WritePng(const std::filesystem::path& file, const Image& image, std::string* problem = nullptr);
 
 /// How far two images are apart.
 struct ImageDifference {

@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/JsonRead.h"
 #include "game/content/ContentError.h"
 
 namespace {
@@ -52,13 +54,6 @@ int NestingDepth(const std::string& text, int limit) {
     return deepest;
 }
 
-// The parser's reason without its "[json.exception...] " prefix.
-std::string Reason(const nlohmann::json::exception& e) {
-    std::string reason = e.what();
-    if (const auto end = reason.find("] "); end != std::string::npos) reason = reason.substr(end + 2);
-    return reason;
-}
-
 }  // namespace
 
 std::string ReadContentText(const std::filesystem::path& file) {
@@ -89,13 +84,18 @@ std::string ReadContentText(const std::filesystem::path& file) {
 nlohmann::ordered_json ParseContentJson(const std::string& file, const std::string& text) {
     if (NestingDepth(text, MaxContentDepth) > MaxContentDepth)
         throw ContentError(file, "", "arrays and objects nested at most " + std::to_string(MaxContentDepth) + " deep");
-    try {
-        return nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(file, "", "valid JSON (" + Reason(e) + ")");
-    } catch (const nlohmann::json::out_of_range& e) {
-        throw ContentError(file, "", "numbers a double can hold (" + Reason(e) + ")");
-    } catch (const nlohmann::json::exception& e) {
-        throw ContentError(file, "", "usable JSON (" + Reason(e) + ")");
+    // The engine's reader, not the library's own: that one looks every member name up in the
+    // object built so far, so a file of many members took minutes.
+    std::string problem;
+    engine::JsonFault fault;
+    std::optional<nlohmann::ordered_json> json = engine::ReadJson(text, MaxContentDepth, problem, fault);
+    if (json) return std::move(*json);
+    switch (fault.kind) {
+        case engine::JsonFault::Kind::NumberOutOfRange:
+            throw ContentError(file, "", "numbers a double can hold (" + fault.parserReason + ")");
+        case engine::JsonFault::Kind::TooDeep:
+            throw ContentError(file, "", "arrays and objects nested at most " + std::to_string(MaxContentDepth) + " deep");
+        case engine::JsonFault::Kind::NotJson: break;
     }
+    throw ContentError(file, "", "valid JSON (" + fault.parserReason + ")");
 }

@@ -1,35 +1,69 @@
 #include "game/core/EventTrace.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
-#include <fstream>
-#include <memory>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogText.h"
 #include "engine/core/Time.h"
 #include "game/core/GameC.h"
 
 namespace {
-std::unique_ptr<std::ofstream>& Output() {
-    static std::unique_ptr<std::ofstream> output;
+
+struct Output {
+    int fd = -1;
+    std::filesystem::path file;
+    bool failed = false;  // a line was lost: reported once, and the run's exit status says so
+};
+
+Output& Trace() {
+    static Output output;
     return output;
 }
+
+void Failure(const std::string& reason) {
+    Output& out = Trace();
+    if (out.failed) return;
+    out.failed = true;
+    engine::Log::Error("trace: cannot write '" + engine::Printable(out.file.string()) + "': " + reason +
+                       "; the trace is incomplete");
+}
+
 }  // namespace
 
 bool EventTrace::Open(const std::filesystem::path& file) {
-    auto output = std::make_unique<std::ofstream>(file, std::ios::trunc | std::ios::binary);
-    if (!*output) {
-        engine::Log::Error("trace: cannot write " + file.string());
+    Close();
+    Output& out = Trace();
+    out = Output{};
+    out.file = file;
+    std::string problem;
+    const int fd = engine::OpenForWriting(file, false, problem);
+    if (fd < 0) {
+        engine::Log::Error("trace: cannot write '" + engine::Printable(file.string()) + "': " + problem);
+        out.failed = true;
         return false;
     }
-    Output() = std::move(output);
+    out.fd = fd;
     return true;
 }
 
-void EventTrace::Close() { Output().reset(); }
+void EventTrace::Close() {
+    Output& out = Trace();
+    if (out.fd < 0) return;
+    // close reports what a delayed write could not do.
+    if (::close(out.fd) != 0) Failure(std::strerror(errno));
+    out.fd = -1;
+}
 
-bool EventTrace::IsOpen() { return Output() != nullptr; }
+bool EventTrace::IsOpen() { return Trace().fd >= 0; }
+
+bool EventTrace::Failed() { return Trace().failed; }
 
 void EventTrace::Start() {
     GameC* game = GameC::Instance();
@@ -59,36 +93,30 @@ void EventTrace::GameC_OnLevelStartLoading(int level) { Write("OnLevelStartLoadi
 void EventTrace::GameC_OnLevelLoaded(int sceneId) { Write("OnLevelLoaded", sceneId, std::nullopt); }
 void EventTrace::GameC_OnLevelEnd(bool playerWin) { Write("OnLevelEnd", std::nullopt, playerWin); }
 
-void EventTrace::Write(std::string_view event, std::optional<long long> number, std::optional<bool> flag) {
-    std::ofstream* out = Output().get();
-    if (!out) return;
+namespace {
+
+// One line of the trace, with its argument when it has one; the first lost line is reported
+// and the trace stops there.
+void WriteLine(std::string_view event, const nlohmann::ordered_json* arg) {
+    Output& out = Trace();
+    if (out.fd < 0 || out.failed) return;
     nlohmann::ordered_json line;
     line["frame"] = engine::Time::FrameCount();
     // Milliseconds are as fine as a frame gets; the rounded value prints short.
     line["time"] = std::round(engine::Time::UnscaledTime() * 1000.0) / 1000.0;
     line["event"] = std::string(event);
-    if (number) line["arg"] = *number;
-    if (flag) line["arg"] = *flag;
-    *out << line.dump() << '\n';
-    out->flush();
-}
-
-namespace {
-
-// One line of a play event, with its argument when it has one.
-void WriteLine(std::string_view event, const nlohmann::ordered_json* arg) {
-    std::ofstream* out = Output().get();
-    if (!out) return;
-    nlohmann::ordered_json line;
-    line["frame"] = engine::Time::FrameCount();
-    line["time"] = std::round(engine::Time::UnscaledTime() * 1000.0) / 1000.0;
-    line["event"] = std::string(event);
     if (arg) line["arg"] = *arg;
-    *out << line.dump() << '\n';
-    out->flush();
+    if (!engine::WriteAll(out.fd, line.dump() + "\n")) Failure(std::strerror(errno));
 }
 
 }  // namespace
+
+void EventTrace::Write(std::string_view event, std::optional<long long> number, std::optional<bool> flag) {
+    nlohmann::ordered_json arg;
+    if (number) arg = *number;
+    if (flag) arg = *flag;
+    WriteLine(event, number || flag ? &arg : nullptr);
+}
 
 void EventTrace::Record(std::string_view event) { WriteLine(event, nullptr); }
 void EventTrace::Record(std::string_view event, long long arg) {

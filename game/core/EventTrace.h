@@ -3,7 +3,8 @@
 // per event, e.g. {"frame":14,"time":0.233,"event":"OnLevelLoaded","arg":1}. "frame" is the
 // engine's frame count, "time" the real (unscaled) clock in seconds; events without an
 // argument have no "arg". The component sits in the main scene and writes only while a
-// trace file is open.
+// trace file is open. Each line is written straight to the file, so a line the disk refuses
+// is seen at once.
 
 #include <filesystem>
 #include <optional>
@@ -14,8 +15,8 @@
 
 class EventTrace : public engine::Component {
 public:
-    /// Starts a trace into `file` (replaced if it exists); false, with a log line, if it
-    /// cannot be written.
+    /// Starts a trace into `file` (replaced if it exists; a FIFO nobody reads is refused
+    /// rather than waited for); false, with a log line, if it cannot be written.
     static bool Open(const std::filesystem::path& file);
     /// Ends the trace and closes the file.
     static void Close();
@@ -27,6 +28,9 @@ public:
     static void Record(std::string_view event, long long arg);
     static void Record(std::string_view event, double arg);
     static void Record(std::string_view event, const std::string& arg);
+    /// True when the last trace lost a line (or could not be opened); the first failure is
+    /// logged once and the trace stops there.
+    static bool Failed();
 
     /// Runs right after the game controller, so it hears every event before anyone reacts.
     int ExecutionOrder() const override { return -1; }

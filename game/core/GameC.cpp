@@ -1,5 +1,6 @@
 #include "game/core/GameC.h"
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -50,7 +51,10 @@ void GameC::InvokeOnLevelLoaded(int sceneId) { OnLevelLoaded.Raise(sceneId); }
 
 void GameC::UnloadLevel(bool nextLvl) {
     if (!nextLvl) return;
-    if (SaveLoadData* data = SLS::Data()) data->Game.Level.SetValue(data->Game.Level.Value() + 1);
+    SaveLoadData* data = SLS::Data();
+    // The level number has no end in play, but it has one in an int: there it stays.
+    if (data && data->Game.Level.Value() < std::numeric_limits<int>::max())
+        data->Game.Level.SetValue(data->Game.Level.Value() + 1);
 }
 
 void GameC::LevelEnd(bool playerWin) {

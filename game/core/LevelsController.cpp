@@ -1,6 +1,7 @@
 #include "game/core/LevelsController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -34,10 +35,18 @@ void LevelsController::LoadLevel(int levelNumber) {
 }
 
 int LevelsController::AdjustLevelNumber(int levelNumber) const {
-    const int count = LevelsCount();
-    if (levelNumber > count && levelOffset > 0)
-        return Remainder(levelNumber - 1 - levelOffset, count - levelOffset) + levelOffset + 1;
-    return Remainder(levelNumber - 1, count) + 1;
+    // Worked in 64 bits: n - 1 - offset and the remainder cannot overflow there, whatever
+    // level number a save or the QA console holds.
+    const std::int64_t n = levelNumber;
+    const std::int64_t count = LevelsCount();
+    const std::int64_t offset = levelOffset;
+    const std::int64_t scene = n > count && offset > 0 ? Remainder64(n - 1 - offset, count - offset) + offset + 1
+                                                       : Remainder64(n - 1, count) + 1;
+    return static_cast<int>(std::clamp<std::int64_t>(scene, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+
+int LevelsController::Remainder(int a, int b) { return static_cast<int>(Remainder64(a, b)); }
+
+std::int64_t LevelsController::Remainder64(std::int64_t a, std::int64_t b) { return b == 0 ? a : a % b; }
 
 void LevelsController::TriggerEvent(int sceneId) { OnLevelLoaded.Raise(sceneId); }

@@ -3,6 +3,8 @@
 // last level scene back to a restart point, and hands the load to the level provider on its
 // own object.
 
+#include <cstdint>
+
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/core/ILevelProvider.h"
@@ -38,5 +40,8 @@ public:
     void TriggerEvent(int sceneId);
 
     /// The remainder of a / b with the quotient truncated toward zero; a when b is 0.
-    static int Remainder(int a, int b) { return b == 0 ? a : a % b; }
+    static int Remainder(int a, int b);
+
+private:
+    static std::int64_t Remainder64(std::int64_t a, std::int64_t b);
 };

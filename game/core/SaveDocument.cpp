@@ -1,19 +1,51 @@
 #include "game/core/SaveDocument.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/JsonRead.h"
+#include "engine/core/LogText.h"
+#include "game/core/PlayerStats.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Far above the few hundred bytes and the five levels of nesting the game writes.
+constexpr std::size_t MaxDocumentBytes = 1u << 20;
+constexpr std::size_t MaxDocumentDepth = 64;
+
 Json Stored(int value) { return Json{{"Value", value}}; }
 Json Stored(bool value) { return Json{{"Value", value}}; }
 
-// Walks the document member by member; the first member of the wrong kind stops the read
-// and names itself in `problem`.
+// The values a stored int may hold: from `min` to `max`, in steps of `step` from `min`.
+struct Range {
+    std::int64_t min;
+    std::int64_t max;
+    std::int64_t step = 1;
+
+    bool Holds(std::int64_t n) const { return n >= min && n <= max && (n - min) % step == 0; }
+    std::string Describe() const {
+        std::string text = step == 1 ? "a whole number" : "a multiple of " + std::to_string(step);
+        if (max == std::numeric_limits<int>::max()) return text + " from " + std::to_string(min) + " up";
+        return text + " from " + std::to_string(min) + " to " + std::to_string(max);
+    }
+};
+
+constexpr std::int64_t IntMax = std::numeric_limits<int>::max();
+// The player's level starts at 1 and only grows.
+constexpr Range LevelRange{1, IntMax};
+constexpr Range CoinsRange{0, IntMax};
+constexpr Range UpgradeLevelRange{0, PlayerStats::MaxUpgradeLevel};
+// A price starts at 100 and rises by 100 with each purchase, the last one at the top level.
+constexpr Range UpgradeCostRange{100, 100 * (PlayerStats::MaxUpgradeLevel + 1), 100};
+
+// Walks the document member by member; the first member of the wrong kind or out of its
+// range stops the read and names itself in `problem`.
 class Reader {
 public:
     explicit Reader(std::string& problem) : problem(problem) {}
@@ -39,26 +71,26 @@ private:
         return it == object.end() ? nullptr : &*it;
     }
 
-    bool Fail(const std::string& path, const char* expected) {
-        problem = (path.empty() ? std::string("the document") : path) + ": expected " + expected;
+    bool Fail(const std::string& path, const std::string& expected) {
+        problem = (path.empty() ? std::string("the document") : engine::Printable(path)) + ": expected " + expected;
         return false;
     }
 
     bool ReadGame(const Json& game, GameData& data) {
-        if (!ReadInt(game, "Game.Level", "Level", data.Level)) return false;
-        if (!ReadInt(game, "Game.Coins", "Coins", data.Coins)) return false;
+        if (!ReadInt(game, "Game.Level", "Level", LevelRange, data.Level)) return false;
+        if (!ReadInt(game, "Game.Coins", "Coins", CoinsRange, data.Coins)) return false;
         const Json* upgrades = Member(game, "Upgrades");
         if (!upgrades) return true;
         if (!upgrades->is_object()) return Fail("Game.Upgrades", "an object");
         for (auto it = upgrades->begin(); it != upgrades->end(); ++it) {
             const std::string path = "Game.Upgrades." + it.key();
             const auto type = UpgradeTypeFromName(it.key());
-            if (!it->is_object()) return Fail(path, "an object");
             // An upgrade this version does not know is ignored like any unknown member.
             if (!type) continue;
+            if (!it->is_object()) return Fail(path, "an object");
             UpgradeData& entry = data.Upgrades[*type];
-            if (!ReadInt(*it, path + ".Level", "Level", entry.Level)) return false;
-            if (!ReadInt(*it, path + ".Cost", "Cost", entry.Cost)) return false;
+            if (!ReadInt(*it, path + ".Level", "Level", UpgradeLevelRange, entry.Level)) return false;
+            if (!ReadInt(*it, path + ".Cost", "Cost", UpgradeCostRange, entry.Cost)) return false;
         }
         return true;
     }
@@ -75,33 +107,32 @@ private:
         return Member(*cell, "Value");
     }
 
-    bool ReadInt(const Json& owner, const std::string& path, const char* name, StoredValue<int>& target) {
+    bool ReadInt(const Json& owner, const std::string& path, const char* name, const Range& range,
+                 StoredValue<int>& target) {
         bool ok = true;
         const Json* value = StoredMember(owner, path, name, ok);
         if (!ok) return false;
         if (!value) return true;
-        const std::string valuePath = path + ".Value";
-        constexpr auto Min = std::numeric_limits<int>::min();
-        constexpr auto Max = std::numeric_limits<int>::max();
-        if (value->is_number_integer() && !value->is_number_unsigned()) {
-            const auto n = value->get<std::int64_t>();
-            if (n < Min || n > Max) return Fail(valuePath, "a whole number that fits 32 bits");
-            target.SetValue(static_cast<int>(n));
-            return true;
+        const std::optional<std::int64_t> n = WholeNumber(*value);
+        if (!n || !range.Holds(*n)) return Fail(path + ".Value", range.Describe());
+        target.SetValue(static_cast<int>(*n));
+        return true;
+    }
+
+    // The value as a whole number when it is one that fits 64 bits (1.0 counts, 1.5 does not).
+    static std::optional<std::int64_t> WholeNumber(const Json& value) {
+        if (value.is_number_unsigned()) {
+            const auto n = value.get<std::uint64_t>();
+            if (n > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+            return static_cast<std::int64_t>(n);
         }
-        if (value->is_number_unsigned()) {
-            const auto n = value->get<std::uint64_t>();
-            if (n > static_cast<std::uint64_t>(Max)) return Fail(valuePath, "a whole number that fits 32 bits");
-            target.SetValue(static_cast<int>(n));
-            return true;
+        if (value.is_number_integer()) return value.get<std::int64_t>();
+        if (value.is_number_float()) {
+            const double d = value.get<double>();
+            if (std::floor(d) != d || std::fabs(d) > 9.0e15) return std::nullopt;
+            return static_cast<std::int64_t>(d);
         }
-        if (value->is_number_float()) {
-            const double d = value->get<double>();
-            if (std::floor(d) != d || d < Min || d > Max) return Fail(valuePath, "a whole number that fits 32 bits");
-            target.SetValue(static_cast<int>(d));
-            return true;
-        }
-        return Fail(valuePath, "a whole number");
+        return std::nullopt;
     }
 
     bool ReadBool(const Json& owner, const std::string& path, const char* name, StoredValue<bool>& target) {
@@ -134,13 +165,18 @@ std::string WriteSaveDocument(const SaveLoadData& data) {
 }
 
 std::unique_ptr<SaveLoadData> ReadSaveDocument(std::string_view text, std::string& problem) {
-    const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
-        problem = "the document: expected valid JSON";
+    if (text.size() > MaxDocumentBytes) {
+        problem = "the document: larger than " + std::to_string(MaxDocumentBytes) + " bytes";
+        return nullptr;
+    }
+    std::string why;
+    const std::optional<Json> root = engine::ReadJson(text, MaxDocumentDepth, why);
+    if (!root) {
+        problem = "the document: " + why;
         return nullptr;
     }
     auto data = std::make_unique<SaveLoadData>();
     Reader reader(problem);
-    if (!reader.ReadRoot(root, *data)) return nullptr;
+    if (!reader.ReadRoot(*root, *data)) return nullptr;
     return data;
 }

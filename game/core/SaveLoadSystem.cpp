@@ -4,29 +4,51 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogText.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "game/core/SaveDocument.h"
 
 void SaveLoadSystem::Awake() {
     MonoSingleton::Awake();
-    const std::string text = engine::Prefs::GetString(DataKey, "");
     // While the document is read `data` is still empty, so the stored values' save
     // requests find nothing to write.
     std::unique_ptr<SaveLoadData> loaded;
-    if (!text.empty()) {
+    if (engine::Prefs::HasKey(DataKey)) {
         std::string problem;
-        loaded = ReadSaveDocument(text, problem);
-        if (!loaded) {
-            engine::Prefs::SetString(DamagedDataKey, text);
-            engine::Log::Warning("save: the stored document cannot be read (" + problem +
-                                     "); starting from the defaults, the old text is kept under \"" +
-                                     DamagedDataKey + "\"",
-                                 &GetGameObject());
+        std::string text;
+        if (engine::Prefs::HasString(DataKey)) {
+            text = engine::Prefs::GetString(DataKey);
+            if (!text.empty()) loaded = ReadSaveDocument(text, problem);
+        } else {
+            text = engine::Prefs::GetJson(DataKey);
+            problem = "the document: expected a text, not JSON " + engine::Printable(text, 40);
         }
+        if (!loaded && !problem.empty()) KeepDamaged(text, problem);
     }
     data = loaded ? std::move(loaded) : std::make_unique<SaveLoadData>();
     engine::DontDestroyOnLoad(GetGameObject());
+}
+
+void SaveLoadSystem::KeepDamaged(const std::string& text, const std::string& problem) {
+    std::string where = "; starting from the defaults";
+    if (engine::Prefs::CanSave()) {
+        // Under the first free name, so that an older damaged text is never replaced.
+        std::string key = DamagedDataKey;
+        bool kept = false;
+        for (int n = 1; engine::Prefs::HasKey(key); ++n) {
+            if (engine::Prefs::GetString(key) == text) {
+                kept = true;
+                break;
+            }
+            key = std::string(DamagedDataKey) + "." + std::to_string(n);
+        }
+        if (!kept) engine::Prefs::SetString(key, text);
+        where += ", the old text is kept under \"" + key + "\"";
+    } else {
+        where += " for this run, the stored text is left as it is";
+    }
+    engine::Log::Warning("save: the stored document cannot be read (" + problem + ")" + where, &GetGameObject());
 }
 
 void SaveLoadSystem::OnDisable() {

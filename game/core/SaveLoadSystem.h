@@ -4,6 +4,7 @@
 // changes. The cool-down runs on scaled time, so slow motion stretches it.
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Routine.h"
 #include "game/core/MonoSingleton.h"
@@ -13,13 +14,16 @@ class SaveLoadSystem : public MonoSingleton<SaveLoadSystem> {
 public:
     /// The preference key of the save document.
     static constexpr const char* DataKey = "Data";
-    /// Where an unreadable document is kept, so that no player loses a save silently.
+    /// Where an unreadable document is kept, so that no player loses a save silently
+    /// ("Data.damaged.1", ".2", ... when that key already holds another text).
     static constexpr const char* DamagedDataKey = "Data.damaged";
 
     /// Save cool-down in scaled seconds; 0 or less writes every change at once.
     float saveDelay = 0.0f;
 
-    /// Registers, reads the stored document (or builds the defaults) and survives scene changes.
+    /// Registers, reads the stored document (or builds the defaults) and survives scene
+    /// changes. A document that cannot be read, or a "Data" value that is not a text, gives
+    /// the defaults; its text is kept under DamagedDataKey and one line is logged.
     void Awake() override;
     /// Writes a change that is still waiting for the cool-down (the game is going away).
     void OnDisable() override;
@@ -36,6 +40,7 @@ public:
 private:
     engine::Routine CooldownRoutine();
     void Write();
+    void KeepDamaged(const std::string& text, const std::string& problem);
 
     float delay = 0.0f;     // scaled seconds left in the running cool-down; 0 when none runs
     bool needSave = false;  // a save was requested during the cool-down

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/PlayerStats.h"
+#include "game/core/SaturatedSum.h"
 #include "game/core/PoolManager.h"
 #include "game/core/SLS.h"
 #include "game/ui/LookAtCamera.h"
@@ -46,8 +47,8 @@ void CoinCollect::OnObjectReuse() {
 }
 
 void CoinCollect::Collect() {
-    if (SaveLoadData* data = SLS::Data()) data->Game.Coins.SetValue(data->Game.Coins.Value() + coinToAdd);
-    PlayerStats::CollectedCoins += coinToAdd;
+    if (SaveLoadData* data = SLS::Data()) data->Game.Coins.SetValue(SaturatedSum(data->Game.Coins.Value(), coinToAdd));
+    PlayerStats::CollectedCoins = SaturatedSum(PlayerStats::CollectedCoins, coinToAdd);
     ShowAmount();
     OnCoinsPaid.Raise(coinToAdd);
     SpawnCollectText(GetTransform().Position());

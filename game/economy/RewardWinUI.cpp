@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/core/CoroutineTemplate.h"
 #include "game/core/PlayerStats.h"
+#include "game/core/SaturatedSum.h"
 #include "game/core/SLS.h"
 #include "game/economy/CoinAnimator.h"
 #include "game/gameplay/finish/MultiplierFormat.h"
@@ -34,7 +35,7 @@ void RewardWinUI::Show() {
 
 void RewardWinUI::CalculateReward() {
     const float multiplier = PlayerStats::BonusMultiplier;
-    const int multipliedCoins = MultipliedCoins(multiplier, levelReward + PlayerStats::CollectedCoins);
+    const int multipliedCoins = MultipliedCoins(multiplier, SaturatedSum(levelReward, PlayerStats::CollectedCoins));
     if (engine::Text* label = bonusMultiplierText.Get())
         label->SetText(FormatMultiplier(BonusMultiplierFormat, multiplier));
     if (!IsActiveAndEnabled()) return;
@@ -95,6 +96,6 @@ void RewardWinUI::PayReward() {
     const int reward = lastReward;
     rewardOwed = false;
     burstStarted = false;
-    if (SaveLoadData* data = SLS::Data()) data->Game.Coins.SetValue(data->Game.Coins.Value() + reward);
+    if (SaveLoadData* data = SLS::Data()) data->Game.Coins.SetValue(SaturatedSum(data->Game.Coins.Value(), reward));
     OnAnyRewardPaid.Raise(reward);
 }

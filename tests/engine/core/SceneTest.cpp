@@ -79,4 +79,34 @@ TEST_F(SceneTest, ReparentingAcrossScenesMovesOwnership) {
     EXPECT_EQ(main->RootObjects().size(), 1u);
 }
 
+// A level reloaded all run long must not pile up scenes: each unloaded one is freed at the
+// end of its frame, and what pointed into it reads empty. An unload queued twice in the same
+// frame as a single load that unloads it anyway touches nothing freed (run it under ASan).
+TEST_F(SceneTest, UnloadedScenesAreFreedAndHandlesToTheirObjectsReadEmpty) {
+    const std::size_t held = rt.HeldSceneCount();
+    engine::Ref<GameObject> first;
+    for (int i = 0; i < 200; ++i) {
+        rt.LoadSceneAsync(1);
+        rt.Frame(1.0 / 60);
+        engine::Scene* level = rt.GetSceneAt(1);
+        ASSERT_NE(level, nullptr);
+        if (i == 0) first = level->RootObjects().front();
+        rt.UnloadSceneAsync(level);
+        rt.Frame(1.0 / 60);
+        ASSERT_EQ(rt.HeldSceneCount(), held) << "after load " << i;
+    }
+    EXPECT_FALSE(first);
+
+    rt.LoadSceneAsync(1);
+    rt.Frame(1.0 / 60);
+    engine::Scene* level = rt.GetSceneAt(1);
+    rt.LoadSceneAsync(1, engine::LoadSceneMode::Single);
+    engine::AsyncOperation unload = rt.UnloadSceneAsync(level);
+    rt.Frame(1.0 / 60);
+    EXPECT_TRUE(unload.IsDone());
+    ASSERT_EQ(rt.LoadedSceneCount(), 1u);
+    EXPECT_EQ(rt.GetSceneAt(0)->BuildIndex(), 1);
+    EXPECT_EQ(rt.HeldSceneCount(), held);
+}
+
 }  // namespace

@@ -91,6 +91,12 @@ struct BadContent {
 std::string Deep(int depth) { return R"({"name":"A","x":)" + std::string(depth, '[') + std::string(depth, ']') + "}"; }
 // A level file of more than `bytes` bytes.
 std::string Padded(std::size_t bytes) { return R"({"name":"A","pad":")" + std::string(bytes, 'x') + R"("})"; }
+// A level file whose look has `count` members of its own.
+std::string ManyMembers(int count) {
+    std::string text = R"({"name":"C","look":{)";
+    for (int i = 0; i < count; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+    return text + "}}";
+}
 // A level file with one more member, named `name`.
 std::string WithMember(const std::string& name) { return R"({"name":"A",)" + nlohmann::json(name).dump() + ":1}"; }
 
@@ -222,6 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"a member name of a megabyte", "levels/02.json", Put::Text, WithMember(std::string(1 << 20, 'r')),
                    "levels/02.json", "/rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
                    "no such member"},
+        BadContent{"a look of 300,000 members, read in linear time", "levels/03.json", Put::Text, ManyMembers(300000),
+                   "levels/03.json", "/look/k0", "no such member"},
         BadContent{"a FIFO as a level file", "levels/02.json", Put::Fifo, "", "levels/02.json", "", "a regular file"},
         BadContent{"a FIFO as the tuning file", "tuning.json", Put::Fifo, "", "tuning.json", "", "a regular file"},
         BadContent{"a folder named like a level", "levels/04.json", Put::Folder, "", "levels/04.json", "",

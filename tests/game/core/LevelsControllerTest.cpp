@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "../GameTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "game/core/LevelsController.h"
@@ -47,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{20, 0, 36, 16}, MappingCase{20, 5, 36, 6}, MappingCase{20, 0, 40, 20}, MappingCase{20, 5, 40, 10},
         MappingCase{20, 0, 41, 1}, MappingCase{20, 5, 41, 11},
         // A remainder by 0 passes the level number through: no level scenes, or offset = count.
-        MappingCase{0, 0, 7, 7}, MappingCase{20, 20, 25, 25}));
+        MappingCase{0, 0, 7, 7}, MappingCase{20, 20, 25, 25},
+        // At the limits of an int the arithmetic must not overflow (undefined behaviour).
+        MappingCase{20, 0, INT_MAX, 7}, MappingCase{20, 5, INT_MAX, 7}, MappingCase{20, 20, INT_MAX, INT_MAX},
+        MappingCase{0, 0, INT_MIN, INT_MIN}, MappingCase{20, 0, INT_MIN, -8}));
 
 using LevelsControllerTest = gametest::GameTest;
 

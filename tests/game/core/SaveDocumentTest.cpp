@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "../GameTestSupport.h"
 #include "game/core/SaveDocument.h"
+#include "game/core/SaturatedSum.h"
 
 namespace {
 
@@ -68,5 +71,65 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveDocumentDamaged,
                                                        "Game.Upgrades.Mass.Cost"},
                                            DamagedCase{R"({"Settings":{"SoundEnabled":{"Value":1}}})",
                                                        "Settings.SoundEnabled.Value"}));
+
+// Values of the right kind that the game can never reach: each would load a scene that is
+// not a level, show a negative balance or index past the upgrade tables.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, SaveDocumentDamaged,
+    ::testing::Values(DamagedCase{R"({"Game":{"Level":{"Value":0}}})", "Game.Level.Value"},
+                      DamagedCase{R"({"Game":{"Level":{"Value":-1}}})", "Game.Level.Value"},
+                      DamagedCase{R"({"Game":{"Level":{"Value":-2147483648}}})", "Game.Level.Value"},
+                      DamagedCase{R"({"Game":{"Level":{"Value":1e300}}})", "Game.Level.Value"},
+                      DamagedCase{R"({"Game":{"Coins":{"Value":-1}}})", "Game.Coins.Value"},
+                      DamagedCase{R"({"Game":{"Coins":{"Value":2147483648}}})", "Game.Coins.Value"},
+                      DamagedCase{R"({"Game":{"Upgrades":{"Mass":{"Level":{"Value":21}}}}})", "Game.Upgrades.Mass.Level.Value"},
+                      DamagedCase{R"({"Game":{"Upgrades":{"Size":{"Level":{"Value":-1}}}}})", "Game.Upgrades.Size.Level.Value"},
+                      DamagedCase{R"({"Game":{"Upgrades":{"Power":{"Cost":{"Value":0}}}}})", "Game.Upgrades.Power.Cost.Value"},
+                      DamagedCase{R"({"Game":{"Upgrades":{"Power":{"Cost":{"Value":150}}}}})", "Game.Upgrades.Power.Cost.Value"},
+                      DamagedCase{R"({"Game":{"Upgrades":{"Power":{"Cost":{"Value":2200}}}}})", "Game.Upgrades.Power.Cost.Value"},
+                      DamagedCase{R"({"Game":{"Upgrades":{"Mass":{"Cost":{"Value":-100}}}}})", "Game.Upgrades.Mass.Cost.Value"}));
+
+// What no document the game writes looks like: too deep to copy or write back safely, a
+// number no double holds, more bytes than a save can have.
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, SaveDocumentDamaged,
+    ::testing::Values(DamagedCase{"", "the document"},
+                      DamagedCase{R"({"Game":{"Level":{"Value":1e400}}})", "the document"},
+                      DamagedCase{"[", "the document"}));
+
+TEST(SaveDocument, HostileTextIsRefusedInOneShortLine) {
+    const std::string deep = "{\"Game\":" + std::string(50000, '[') + std::string(50000, ']') + "}";
+    const std::string huge = R"({"Extra":")" + std::string(2u << 20, 'x') + R"("})";
+    const std::string binary = std::string("{\"Game\":\x01\x02\xff\n\n") + std::string(1000, '\n');
+    for (const std::string* text : {&deep, &huge, &binary}) {
+        std::string problem;
+        EXPECT_EQ(ReadSaveDocument(*text, problem), nullptr);
+        EXPECT_EQ(problem.rfind("the document", 0), 0u) << problem.substr(0, 200);
+        EXPECT_EQ(problem.find('\n'), std::string::npos) << problem.substr(0, 200);
+        EXPECT_LT(problem.size(), 200u);
+    }
+}
+
+TEST(SaveDocument, TheEdgesOfEveryRangeAreAccepted) {
+    const std::string top =
+        R"({"Game":{"Level":{"Value":2147483647},"Coins":{"Value":2147483647},"Upgrades":{"Mass":{"Level":{"Value":20},"Cost":{"Value":2100}},)"
+        R"("Power":{"Level":{"Value":0},"Cost":{"Value":100}},"Size":{"Level":{"Value":19},"Cost":{"Value":2000}}}},)"
+        R"("Settings":{"SoundEnabled":{"Value":false},"VibrationEnabled":{"Value":true}}})";
+    std::string problem;
+    auto data = ReadSaveDocument(top, problem);
+    ASSERT_TRUE(data) << problem;
+    EXPECT_EQ(WriteSaveDocument(*data), top);
+}
+
+// A save may hold the largest balance an int can: every payment on top of it stays there.
+TEST(SaveDocument, CoinsAtTheTopOfTheRangeStayThereWhenMoreArePaid) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    static_assert(SaturatedSum(Max, 1) == Max && SaturatedSum(Max - 5, 3) == Max - 2 && SaturatedSum(0, 0) == 0);
+    static_assert(SaturatedSum(std::numeric_limits<int>::min(), -1) == std::numeric_limits<int>::min());
+    std::string problem;
+    auto data = ReadSaveDocument(R"({"Game":{"Coins":{"Value":2147483647}}})", problem);
+    ASSERT_TRUE(data) << problem;
+    EXPECT_EQ(SaturatedSum(data->Game.Coins.Value(), 2100), Max);
+}
 
 }  // namespace

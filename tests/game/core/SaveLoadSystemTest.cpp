@@ -96,6 +96,53 @@ TEST_F(SaveLoadSystemTest, DamagedDocumentStartsFromDefaultsAndKeepsTheOldText) 
     EXPECT_NE(logLines[0].find("Data.damaged"), std::string::npos) << logLines[0];
 }
 
+// What a hand-edited prefs.json may hold under "Data": each row starts from the defaults,
+// keeps what was stored under a key of its own (never over an older damaged text) and says so
+// in one line; nothing the player had is gone after the next write.
+TEST_F(SaveLoadSystemTest, StoredDataThatIsNoReadableDocumentIsKeptAndTheGameStartsFromDefaults) {
+    struct Row {
+        const char* what;
+        const char* data;     // the JSON of the "Data" member
+        const char* kept;     // what the damaged key must hold afterwards
+    };
+    const Row rows[] = {
+        {"an object instead of a text", R"({"Game":{"Coins":{"Value":7}}})", R"({"Game":{"Coins":{"Value":7}}})"},
+        {"a number", "42", "42"},
+        {"null", "null", "null"},
+        {"a level of 0", R"("{\"Game\":{\"Level\":{\"Value\":0}}}")", R"({"Game":{"Level":{"Value":0}}})"},
+        {"a level of -1", R"("{\"Game\":{\"Level\":{\"Value\":-1}}}")", R"({"Game":{"Level":{"Value":-1}}})"},
+        {"negative coins", R"("{\"Game\":{\"Coins\":{\"Value\":-5}}}")", R"({"Game":{"Coins":{"Value":-5}}})"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        rt.Shutdown();
+        engine::Prefs::Close();
+        std::filesystem::remove_all(dataDir);
+        gametest::WriteFile(dataDir / "prefs.json", std::string(R"({"Data.damaged":"older","Data":)") + row.data + "}");
+        engine::Prefs::Open(dataDir);
+        logLines.clear();
+        engine::Runtime run;
+        run.SetBuildList({{"main", [](engine::Scene&) {
+                               engine::GameObject::Create("save")->AddComponent<SaveLoadSystem>();
+                           }}});
+        run.LoadScene(0);
+        SaveLoadSystem& system = *SaveLoadSystem::Instance();
+        EXPECT_EQ(system.Data()->Game.Level.Value(), 1);
+        EXPECT_EQ(system.Data()->Game.Coins.Value(), 0);
+        EXPECT_EQ(Prefs::GetString(SaveLoadSystem::DamagedDataKey), "older") << "an older damaged text stays";
+        const std::string keptKey = std::string(SaveLoadSystem::DamagedDataKey) + ".1";
+        EXPECT_EQ(Prefs::GetString(keptKey), row.kept);
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find(keptKey), std::string::npos) << logLines[0];
+        system.Data()->Game.Coins.SetValue(3);
+        run.Shutdown();
+        engine::Prefs::Close();
+        engine::Prefs::Open(dataDir);
+        EXPECT_EQ(Prefs::GetString(keptKey), row.kept) << "the kept text survives the next write";
+        EXPECT_EQ(Prefs::GetString(SaveLoadSystem::DamagedDataKey), "older");
+    }
+}
+
 TEST_F(SaveLoadSystemTest, ChangeHeldBackByTheCooldownIsWrittenAtQuit) {
     SaveLoadSystem& system = Load();
     system.Data()->Game.Coins.SetValue(5);

@@ -1,0 +1,57 @@
+#include "engine/core/FileWrite.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+
+bool WriteAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+int OpenForWriting(const std::filesystem::path& file, bool append, std::string& problem) {
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (append ? O_APPEND : O_TRUNC);
+    const int fd = ::open(file.c_str(), flags, 0644);
+    if (fd < 0) {
+        problem = errno == ENXIO ? "it is a FIFO that nobody reads" : std::strerror(errno);
+        return -1;
+    }
+    // Without blocking a pipe that is full would fail the write instead of waiting for its reader.
+    const int current = ::fcntl(fd, F_GETFL);
+    if (current >= 0) ::fcntl(fd, F_SETFL, current & ~O_NONBLOCK);
+    return fd;
+}
+
+bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, std::string& problem) {
+    const int fd = OpenForWriting(file, false, problem);
+    if (fd < 0) return false;
+    const bool written = WriteAll(fd, bytes);
+    const int writeError = errno;
+    // close reports what a delayed write (a network file system, a full quota) could not do.
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        problem = std::strerror(written ? errno : writeError);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Writes whose every failure is seen: short writes are retried, and write and close errors
+// (a full disk, /dev/full) come back as a reason instead of being lost in a stream buffer.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Writes all of `bytes` to `fd`, retrying short and interrupted writes; false with errno set.
+bool WriteAll(int fd, std::string_view bytes);
+
+/// Opens `file` for writing without waiting on a FIFO that has no reader: created or
+/// truncated, or appended to when `append` is set. Returns the descriptor (blocking from
+/// then on), or -1 with the reason in `problem`.
+int OpenForWriting(const std::filesystem::path& file, bool append, std::string& problem);
+
+/// Creates or truncates `file` and writes `bytes` into it; false with the reason in `problem`.
+bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, std::string& problem);
+
+}  // namespace engine
