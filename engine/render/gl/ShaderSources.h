@@ -4,6 +4,7 @@
 namespace engine::gl::shaders {
 
 /// Meshes: lit (sun, ambient, shadows) or unlit, with fog; also the flat colour of extra passes.
+/// Bodies without the #version line: the feature #defines go in front (SurfacePrograms).
 extern const char* const SurfaceVertex;
 extern const char* const SurfaceFragment;
 /// Shadow casters: depth only.
