@@ -8,7 +8,7 @@ RenderQuality RenderQuality::High() { return RenderQuality{}; }
 
 RenderQuality RenderQuality::Low() {
     RenderQuality q;
-    q.renderScale = 2.0f / 3.0f;
+    q.renderScale = 0.5f;  // whole blocks of 2 x 2 screen pixels: presented by a plain blit
     q.shadows = LightShadows::None;
     q.extraPasses = false;
     return q;

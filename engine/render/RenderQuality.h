@@ -14,7 +14,7 @@ struct RenderQuality {
 
     /// Full scale, soft shadows, extra passes.
     static RenderQuality High();
-    /// Two thirds of the scale, no shadows, no extra passes: for slow GPUs.
+    /// Half the scale, no shadows, no extra passes: for slow GPUs.
     static RenderQuality Low();
 };
 

@@ -12,9 +12,9 @@ constexpr const char* RenderPassName(RenderPassKind pass) {
     return Names[static_cast<int>(pass)];
 }
 
-/// GPU time of each stage in milliseconds, measured with timer queries. Zero unless the renderer
-/// was asked to time its passes (Renderer::SetPassTiming); particles and labels count as
-/// transparent, the overlays as "ui".
+/// Time of each stage in milliseconds, GPU work included (the renderer waits for the GPU at
+/// each stage boundary). Zero unless the renderer was asked to time its passes
+/// (Renderer::SetPassTiming); particles and labels count as transparent, the overlays as "ui".
 struct RenderPassTimes {
     double milliseconds[static_cast<int>(RenderPassKind::Count)] = {};
 

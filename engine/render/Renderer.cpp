@@ -89,6 +89,7 @@ struct Renderer::Impl {
     gl::PassTimer timer;
     std::vector<Camera*> cameras;          // kept from frame to frame, so that a frame allocates nothing
     std::vector<RenderOverlay*> overlays;
+    bool freshTarget = false;  // nothing drawn since the frame's clear
 
     void DrawCamera(const Camera& camera, int targetWidth, int targetHeight, gl::FrameContext& frame);
     void DrawOverlays(int width, int height);
@@ -155,6 +156,15 @@ void Renderer::Warm() {
                              vao, 3))
             Log::Warning("a surface program variant does not build on this GL driver");
     }
+    // The stretch of a scaled scene onto the screen, both filters.
+    if (target) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, s.sceneTarget.Framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, std::max(1, width / 2), std::max(1, height / 2), 0, 0, std::max(1, width),
+                          std::max(1, height), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        s.present.Draw(s.sceneTarget.ColorTexture(), s.sky.EmptyVertexArray(), std::max(1, width), std::max(1, height), 0.0f);
+    }
     // Nothing of the warm-up stays on screen.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -186,20 +196,30 @@ void Renderer::Impl::DrawCamera(const Camera& camera, int targetWidth, int targe
     const int w = std::max(1, static_cast<int>(std::lround(r.z * static_cast<float>(targetWidth))));
     const int h = std::max(1, static_cast<int>(std::lround(r.w * static_cast<float>(targetHeight))));
     glViewport(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
+    // A clear of the whole target is far cheaper than a scissored one on a software rasteriser,
+    // and right after the frame's own clear a sky or depth clear has nothing left to do.
+    const bool whole = x <= 0 && y <= 0 && x + w >= targetWidth && y + h >= targetHeight;
+    const bool alreadyClear = whole && freshTarget;
+    freshTarget = false;
+    if (whole) glDisable(GL_SCISSOR_TEST);
+    else glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
     glDepthMask(GL_TRUE);
     const gl::ViewState view = gl::ViewState::Of(camera);
     timer.Begin(RenderPassKind::Clear);
     switch (camera.ClearFlags()) {
-        case CameraClear::Sky: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
+        case CameraClear::Sky:
+            if (!alreadyClear) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            break;
         case CameraClear::SolidColor: {
             const glm::vec4 c = camera.BackgroundColor();
             glClearColor(c.r, c.g, c.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             break;
         }
-        case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
+        case CameraClear::DepthOnly:
+            if (!alreadyClear) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            break;
         case CameraClear::Nothing: break;
     }
     glDisable(GL_SCISSOR_TEST);
@@ -285,18 +305,22 @@ void Renderer::Render() {
     s.timer.Begin(RenderPassKind::Clear);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     s.timer.End();
+    s.freshTarget = true;
     for (Camera* camera : s.cameras) s.DrawCamera(*camera, targetWidth, targetHeight, frame);
 
     if (useTarget) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         s.timer.Begin(RenderPassKind::Present);
-        if (aberration > 0.0f) {
-            s.present.Draw(s.sceneTarget.ColorTexture(), s.sky.EmptyVertexArray(), width, height, aberration);
-        } else {
-            // A plain stretch needs no program: the driver's blit copies and filters in one go.
+        // Where every scene pixel covers a whole square block of screen pixels, a nearest blit
+        // shows it without blur or uneven pixels and runs no program; other scales need the
+        // filtered stretch.
+        const bool wholeBlocks = width % sceneWidth == 0 && height % sceneHeight == 0 && width / sceneWidth == height / sceneHeight;
+        if (aberration <= 0.0f && wholeBlocks) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, s.sceneTarget.Framebuffer());
-            glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+            glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        } else {
+            s.present.Draw(s.sceneTarget.ColorTexture(), s.sky.EmptyVertexArray(), width, height, aberration);
         }
     }
     s.timer.Begin(RenderPassKind::Ui);

@@ -42,8 +42,8 @@ public:
     const RenderStats& Stats() const;
     /// Makes Render() wait until the GPU is done, so that timing a frame times its drawing too.
     void SetFinishEachFrame(bool value);
-    /// Times each stage of the frame with GPU timer queries (Stats().passes); reading them makes
-    /// Render() wait for the GPU, so this is for benchmarks.
+    /// Times each stage of the frame (Stats().passes), waiting for the GPU between stages, which
+    /// slows the frame a little: for benchmarks.
     void SetPassTiming(bool value);
 
 private:

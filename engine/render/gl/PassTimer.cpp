@@ -1,46 +1,34 @@
 #include "engine/render/gl/PassTimer.h"
 
+#include "engine/render/gl/Gl.h"
+
 namespace engine::gl {
 
-PassTimer::~PassTimer() {
-    for (Slot& s : slots)
-        if (s.query) glDeleteQueries(1, &s.query);
-}
-
 void PassTimer::BeginFrame() {
-    used = 0;
+    times = RenderPassTimes{};
     running = false;
+    if (enabled) glFinish();  // what came before the frame is not its first stage's cost
 }
 
-void PassTimer::Begin(RenderPassKind pass) {
+void PassTimer::Begin(RenderPassKind next) {
     if (!enabled) return;
     End();
-    if (used == slots.size()) {
-        Slot s;
-        glGenQueries(1, &s.query);
-        slots.push_back(s);
-    }
-    Slot& s = slots[used++];
-    s.pass = pass;
-    glBeginQuery(GL_TIME_ELAPSED, s.query);
+    pass = next;
+    started = std::chrono::steady_clock::now();
     running = true;
 }
 
 void PassTimer::End() {
     if (!running) return;
-    glEndQuery(GL_TIME_ELAPSED);
+    glFinish();
+    times.milliseconds[static_cast<int>(pass)] +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     running = false;
 }
 
 void PassTimer::Collect(RenderPassTimes& out) {
     End();
-    out = RenderPassTimes{};
-    for (std::size_t i = 0; i < used; ++i) {
-        GLuint64 nanoseconds = 0;
-        glGetQueryObjectui64v(slots[i].query, GL_QUERY_RESULT, &nanoseconds);
-        out.milliseconds[static_cast<int>(slots[i].pass)] += static_cast<double>(nanoseconds) * 1e-6;
-    }
-    used = 0;
+    out = times;
 }
 
 }  // namespace engine::gl

@@ -1,41 +1,34 @@
 #pragma once
-// GPU time of each stage of a frame through GL timer queries (GL_TIME_ELAPSED). Stages run one
-// after another, never nested; a stage that runs more than once a frame (one per camera) sums.
-// Reading the results waits for the GPU, so the renderer only times its passes when asked to.
+// Time of each stage of a frame. A software rasteriser defers its work until the frame is
+// flushed, so GL timer queries put the cost of one stage into another; this waits for the GPU
+// at every stage boundary instead and reads the clock. That costs a little throughput, so the
+// renderer only times its stages when asked to (benchmarks). Stages run one after another,
+// never nested; a stage that runs more than once a frame (one per camera) sums.
 
-#include <vector>
+#include <chrono>
 
 #include "engine/render/RenderStats.h"
-#include "engine/render/gl/Gl.h"
 
 namespace engine::gl {
 
 class PassTimer {
 public:
-    PassTimer() = default;
-    PassTimer(const PassTimer&) = delete;
-    PassTimer& operator=(const PassTimer&) = delete;
-    ~PassTimer();
-
     /// Switches timing on or off (off: Begin and End do nothing).
     void SetEnabled(bool value) { enabled = value; }
     bool Enabled() const { return enabled; }
-    /// Forgets the queries of the previous frame.
+    /// Forgets the times of the previous frame.
     void BeginFrame();
     /// Starts timing `pass` (ending the stage timed before, if any).
     void Begin(RenderPassKind pass);
     /// Ends the stage being timed.
     void End();
-    /// Waits for this frame's queries and writes the sums per stage into `out`.
+    /// Writes this frame's sums per stage into `out`.
     void Collect(RenderPassTimes& out);
 
 private:
-    struct Slot {
-        GLuint query = 0;
-        RenderPassKind pass = RenderPassKind::Clear;
-    };
-    std::vector<Slot> slots;  // grows to the most stages a frame has run, then stays
-    std::size_t used = 0;
+    RenderPassTimes times;
+    RenderPassKind pass = RenderPassKind::Clear;
+    std::chrono::steady_clock::time_point started;
     bool running = false;
     bool enabled = false;
 };

@@ -8,7 +8,7 @@ namespace engine::gl::shaders {
 // LIT: sun and ambient; SHADOWS: 0 none, 1 hard, 2 soft; FOG: 0 off, 1 linear, 2 exponential,
 // 3 exponential squared; EMISSION: an added colour; TEXTURE: the main texture.
 const char* const SurfaceVertex = R"(
-#define WORLD_POSITION ((LIT == 1 && SHADOWS > 0) || FOG > 0)
+#define WORLD_POSITION (FOG > 0)
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -25,6 +25,15 @@ out vec2 vUv;
 #if WORLD_POSITION
 out vec3 vWorldPos;
 #endif
+#if LIT && SHADOWS > 0
+// The sun's map is an orthographic projection, so map coordinates are affine in the world
+// position and interpolate exactly: each vertex works out its own, and the step the normal
+// offset adds, instead of every pixel.
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
+out vec3 vShadowCoord;
+out vec3 vShadowStep;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
 #if LIT
@@ -36,12 +45,16 @@ void main() {
 #if WORLD_POSITION
     vWorldPos = world.xyz;
 #endif
+#if LIT && SHADOWS > 0
+    vShadowCoord = (uShadowMatrix * world).xyz;
+    vShadowStep = mat3(uShadowMatrix) * (normalize(vNormal) * uShadowNormalOffset);
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* const SurfaceFragment = R"(
-#define WORLD_POSITION ((LIT == 1 && SHADOWS > 0) || FOG > 0)
+#define WORLD_POSITION (FOG > 0)
 uniform vec4 uColor;
 #if TEXTURE
 in vec2 vUv;
@@ -57,11 +70,11 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 #endif
 #if LIT && SHADOWS > 0
+in vec3 vShadowCoord;
+in vec3 vShadowStep;
 uniform vec3 uShadowColor;
 uniform sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix;
 uniform float uShadowStrength;
-uniform float uShadowNormalOffset;
 uniform float uShadowTexel;
 #endif
 #if EMISSION
@@ -75,9 +88,9 @@ uniform vec3 uCameraPos;
 out vec4 fragColor;
 
 #if LIT && SHADOWS > 0
-float ShadowVisibility(vec3 n) {
-    vec4 s = uShadowMatrix * vec4(vWorldPos + n * uShadowNormalOffset, 1.0);
-    vec3 c = s.xyz / s.w;
+float ShadowVisibility() {
+    // Pushed off the surface along the normal of the side in view.
+    vec3 c = gl_FrontFacing ? vShadowCoord + vShadowStep : vShadowCoord - vShadowStep;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
 #if SHADOWS == 1
     return texture(uShadowMap, c);
@@ -105,7 +118,7 @@ void main() {
     vec3 light = uAmbient + direct;
 #if SHADOWS > 0
     if (ndl > 0.0) {
-        float visible = ShadowVisibility(n);
+        float visible = ShadowVisibility();
         // A shadow takes away the sun's share, but never below the shadow colour.
         vec3 shadowed = max(light - direct * (1.0 - visible), uShadowColor);
         light = min(light, mix(light, shadowed, uShadowStrength));
@@ -153,22 +166,31 @@ void main() {
 }
 )";
 
-const char* const SkyFragment = R"(#version 330 core
-in vec2 vNdc;
+const char* const SkyVertex = R"(#version 330 core
 uniform mat4 uInvViewProj;
-uniform vec3 uCameraPos;
+out vec4 vFar;
+out vec4 vNear;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    // Linear in the screen position, so interpolating them before the divide is exact.
+    vFar = uInvViewProj * vec4(p, 1.0, 1.0);
+    vNear = uInvViewProj * vec4(p, -1.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const SkyFragment = R"(#version 330 core
+in vec4 vFar;
+in vec4 vNear;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uBottom;
 uniform float uExponent;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec4 near = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
     float h = dir.y;
-    vec3 c = h >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, pow(h, uExponent))
-                      : mix(uHorizon.rgb, uBottom.rgb, pow(-h, uExponent));
+    vec3 c = mix(uHorizon.rgb, h >= 0.0 ? uTop.rgb : uBottom.rgb, pow(abs(h), uExponent));
     fragColor = vec4(c, 1.0);
 }
 )";

@@ -13,6 +13,7 @@ extern const char* const DepthFragment;
 /// Full-screen triangle (no vertex buffer; gl_VertexID 0..2).
 extern const char* const FullScreenVertex;
 /// Gradient sky behind everything.
+extern const char* const SkyVertex;
 extern const char* const SkyFragment;
 /// Scene target to the screen: upscale plus chromatic aberration.
 extern const char* const PresentFragment;
