@@ -1,13 +1,15 @@
 #pragma once
-// A content file the game cannot use. The message is one line: the file, the path to the
-// field inside it, and what was expected there. The program stops with it.
+// A content file the game cannot use. The message is one line: the file, the JSON pointer to
+// the field inside it, and what was expected there. The program stops with it.
 
 #include <stdexcept>
 #include <string>
 
 class ContentError : public std::runtime_error {
 public:
-    /// `fieldPath` is a JSON pointer ("/mainScene/GameC/targetFrameRate"), empty for the whole file.
+    /// `fieldPath` is a JSON pointer ("/mainScene/GameC/targetFrameRate"), empty for the whole
+    /// file. The message escapes control characters and bad UTF-8 and shortens very long parts,
+    /// so whatever a file holds, what() stays one readable line.
     ContentError(std::string file, std::string fieldPath, std::string expected);
 
     /// The file, as the program was given it.

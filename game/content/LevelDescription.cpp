@@ -1,12 +1,13 @@
 #include "game/content/LevelDescription.h"
 
 #include "game/content/ContentNode.h"
+#include "game/content/LevelLookReader.h"
 
-LevelDescription ReadLevelDescription(const std::filesystem::path& levelFile) {
-    const nlohmann::ordered_json document = ContentNode::LoadFile(levelFile);
-    const ContentNode root(levelFile.string(), document);
-    root.ExpectOnly({"name"});
-    LevelDescription level;
-    level.name = root.Text("name");
-    return level;
+LevelDescription ReadLevelDescription(const ContentFolder& content, const std::filesystem::path& relative) {
+    return ContentNode::ReadFile(content, relative, [](const ContentNode& root) {
+        LevelDescription level;
+        level.name = root.Text("name");
+        if (const auto look = root.OptionalObject("look")) level.look = ReadLevelLook(*look);
+        return level;
+    });
 }

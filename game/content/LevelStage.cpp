@@ -9,9 +9,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Texture.h"
+#include "game/content/LevelLook.h"
 
 namespace {
 
@@ -51,17 +51,6 @@ GameObject* Solid(const char* name, engine::Transform* parent, std::shared_ptr<e
     return object;
 }
 
-void SetLook() {
-    engine::RenderSettings::SetSkybox(
-        Material::SkyGradient({0.24f, 0.52f, 0.90f, 1.0f}, {0.82f, 0.90f, 0.98f, 1.0f}, {0.52f, 0.60f, 0.50f, 1.0f}));
-    engine::RenderSettings::SetAmbientLight({0.42f, 0.45f, 0.52f, 1.0f});
-    engine::RenderSettings::SetFog(true);
-    engine::RenderSettings::SetFogMode(engine::FogMode::Linear);
-    engine::RenderSettings::SetFogColor({0.82f, 0.90f, 0.98f, 1.0f});
-    engine::RenderSettings::SetFogStartDistance(40.0f);
-    engine::RenderSettings::SetFogEndDistance(190.0f);
-}
-
 // Trees along both sides, so speed and distance read on the road.
 void PlaceTrees(engine::Transform* parent) {
     auto trunk = engine::Shapes::Cylinder(0.25f, 2.0f, 10);
@@ -85,16 +74,14 @@ void PlaceTrees(engine::Transform* parent) {
 
 }  // namespace
 
-void PlaceLevelStage(engine::GameObject& levelRoot, const LevelDescription&) {
-    SetLook();
+void PlaceLevelStage(engine::GameObject& levelRoot, const LevelDescription& level) {
     GameObject* stage = GameObject::Create("Stage", &levelRoot.GetTransform());
     engine::Transform* root = &stage->GetTransform();
 
     GameObject* sun = GameObject::Create("Sun", root);
-    sun->GetTransform().SetEulerAngles({50.0f, -35.0f, 0.0f});
     auto* light = sun->AddComponent<engine::Light>();
     light->SetShadows(engine::LightShadows::Soft);
-    light->SetIntensity(0.95f);
+    ApplyLevelLook(level.look, light);
 
     Solid("Ground", root, engine::Shapes::Plane(320.0f, 320.0f), {0.0f, -0.02f, 90.0f}, {0.44f, 0.68f, 0.36f, 1.0f});
     GameObject* road = Solid("Road", root, engine::Shapes::Plane(RoadWidth, RoadLength), {0.0f, 0.0f, RoadStartZ + RoadLength * 0.5f},

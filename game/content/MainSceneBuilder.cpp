@@ -1,7 +1,6 @@
 #include "game/content/MainSceneBuilder.h"
 
 #include "engine/core/GameObject.h"
-#include "game/content/MainSceneScreens.h"
 #include "game/core/EventTrace.h"
 #include "game/core/GameC.h"
 #include "game/core/LevelsController.h"
@@ -10,6 +9,10 @@
 #include "game/presentation/SlowmotionController.h"
 
 void BuildMainScene(engine::Scene& scene, const MainSceneSettings& settings) {
+    BuildMainScene(scene, settings, MainSceneFills());
+}
+
+void BuildMainScene(engine::Scene& scene, const MainSceneSettings& settings, const std::vector<MainSceneFill>& fills) {
     using engine::GameObject;
 
     GameObject::Create("GameC")->AddComponent<GameC>()->targetFrameRate = settings.targetFrameRate;
@@ -28,5 +31,6 @@ void BuildMainScene(engine::Scene& scene, const MainSceneSettings& settings) {
     GameObject::Create("SlowmotionController")->AddComponent<SlowmotionController>()->FixedTimeStep =
         settings.fixedTimeStep;
 
-    PlaceMainSceneScreens(scene, settings);
+    const MainSceneScreens screens = PlaceMainSceneScreens(scene, settings);
+    for (const MainSceneFill& fill : fills) fill(screens, settings);
 }

@@ -7,8 +7,6 @@
 #include "game/core/PoolManager.h"
 #include "game/core/SwipeSystem.h"
 #include "game/presentation/CameraShaker.h"
-#include "game/ui/GamePalette.h"
-#include "game/ui/GameSprites.h"
 #include "game/ui/build/SceneFaderBuilder.h"
 #include "game/ui/build/ScreenBuilders.h"
 #include "game/ui/build/UiBuilder.h"
@@ -58,16 +56,6 @@ engine::RectTransform* Place(const char* name, engine::Transform* parent, glm::v
     return UiBuilder::Element(name, parent, anchor, pivot, position, size);
 }
 
-engine::RectTransform* PlaceCoinCounter(engine::Transform* parent) {
-    engine::RectTransform* place = Place("CoinsUI", parent, {1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -150.0f}, {210.0f, 76.0f});
-    UiBuilder::Image(place, Norvex::UI::GameSprites::Panel(), Norvex::UI::Palette::Plate)->SetRaycastTarget(false);
-    engine::RectTransform* icon = UiBuilder::Element("CoinImage", place, {0.0f, 0.5f}, {0.0f, 0.5f}, {8.0f, 0.0f}, {62.0f, 62.0f});
-    UiBuilder::Image(icon, Norvex::UI::GameSprites::Coin(), engine::Colors::White)->SetRaycastTarget(false);
-    engine::RectTransform* text = UiBuilder::Element("CoinsText", place, {1.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, 0.0f}, {124.0f, 70.0f});
-    UiBuilder::Label(text, "", 42.0f, Norvex::UI::Palette::Paper, engine::Alignment::MiddleRight);
-    return place;
-}
-
 }  // namespace
 
 MainSceneScreens PlaceMainSceneScreens(engine::Scene&, const MainSceneSettings& settings) {
@@ -89,7 +77,7 @@ MainSceneScreens PlaceMainSceneScreens(engine::Scene&, const MainSceneSettings& 
     MenuUI& menu = *placed.menu;
     menu.uiHolder = &holder->GetGameObject();
     menu.levelUI = Norvex::UI::BuildLevelHeader(holder);
-    placed.coinsPlace = PlaceCoinCounter(holder);
+    placed.coinsPlace = Place("CoinsUI", holder, {1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -150.0f}, {210.0f, 76.0f});
     placed.pullPowerPlace = Place("PullPowerProgressUI", holder, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 280.0f}, {560.0f, 64.0f});
     placed.upgradeMenuPlace = Place("UpgradeMenuUI", holder, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, {680.0f, 220.0f});
     placed.finishProgressPlace = Place("FinishProgressUI", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -200.0f}, {560.0f, 64.0f});

@@ -2,7 +2,8 @@
 // Puts the screens and the services every level uses into the main scene: the game camera
 // with its shaker, the pools, the screen UI (input surface, level header, places of the coin
 // counter, power bar, upgrade menu and finish bar, settings, win and lose screens, floating
-// texts) under the screen hub, and the scene fader over everything.
+// texts) under the screen hub, and the scene fader over everything. The places are left empty
+// for the features to fill.
 
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -12,8 +13,8 @@
 #include "game/ui/MenuUI.h"
 #include "game/ui/SceneFaderContoller.h"
 
-/// What was placed, for the builders of the panels that still have to fill their places.
-/// Valid while the scene is being built.
+/// What was placed, handed to every feature's fill (MainSceneFills.h) to build its panels
+/// into its places. Valid while the scene is being built.
 struct MainSceneScreens {
     /// The screen hub.
     MenuUI* menu = nullptr;

@@ -1,8 +1,19 @@
 #include "game/content/MainSceneSettings.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/content/ContentNode.h"
+
+namespace {
+
+std::vector<ContentChoice<SceneFaderAnimationKind>> FaderChoices() {
+    std::vector<ContentChoice<SceneFaderAnimationKind>> choices;
+    for (SceneFaderAnimationKind kind : AllSceneFaderAnimationKinds) choices.push_back({SceneFaderAnimationName(kind), kind});
+    return choices;
+}
+
+}  // namespace
 
 // tuning.json:
 //   {"mainScene": {"GameC": {"targetFrameRate": 60}, "SaveLoadSystem": {"saveDelay": 1.0},
@@ -11,46 +22,23 @@
 //                  "SlowmotionController": {"FixedTimeStep": 0.02},
 //                  "SceneFaderContoller": {"fader": "FaderBlackScreenAnimation"}}}
 // Every section and member may be left out; it then keeps the shipped default.
-MainSceneSettings ReadMainSceneSettings(const std::filesystem::path& tuningFile, int levelCount) {
-    const nlohmann::ordered_json document = ContentNode::LoadFile(tuningFile);
-    const ContentNode root(tuningFile.string(), document);
-    root.ExpectOnly({"mainScene"});
-    MainSceneSettings settings;
-    const auto scene = root.OptionalObject("mainScene");
-    if (!scene) return settings;
-    scene->ExpectOnly({"GameC", "SaveLoadSystem", "LevelsController", "SceneLevelsProvider", "SlowmotionController",
-                       "SceneFaderContoller"});
-    if (const auto game = scene->OptionalObject("GameC")) {
-        game->ExpectOnly({"targetFrameRate"});
-        settings.targetFrameRate = game->WholeNumber("targetFrameRate", settings.targetFrameRate, -1, 1000);
-    }
-    if (const auto save = scene->OptionalObject("SaveLoadSystem")) {
-        save->ExpectOnly({"saveDelay"});
-        settings.saveDelay = save->Number("saveDelay", settings.saveDelay, 0.0f, 3600.0f);
-    }
-    if (const auto levels = scene->OptionalObject("LevelsController")) {
-        levels->ExpectOnly({"levelOffset"});
-        settings.levelOffset = levels->WholeNumber("levelOffset", settings.levelOffset, 0, std::max(0, levelCount - 1));
-    }
-    if (const auto provider = scene->OptionalObject("SceneLevelsProvider")) {
-        provider->ExpectOnly({"activateNewScene"});
-        settings.activateNewScene = provider->Switch("activateNewScene", settings.activateNewScene);
-    }
-    if (const auto slowmotion = scene->OptionalObject("SlowmotionController")) {
-        slowmotion->ExpectOnly({"FixedTimeStep"});
-        settings.fixedTimeStep = slowmotion->Number("FixedTimeStep", settings.fixedTimeStep, 0.001f, 1.0f);
-    }
-    if (const auto fader = scene->OptionalObject("SceneFaderContoller")) {
-        fader->ExpectOnly({"fader"});
-        const std::string name = fader->Text("fader");
-        const auto kind = SceneFaderAnimationFromName(name);
-        if (!kind) {
-            std::string names;
-            for (SceneFaderAnimationKind each : AllSceneFaderAnimationKinds)
-                names += std::string(names.empty() ? "" : ", ") + SceneFaderAnimationName(each);
-            throw ContentError(fader->File(), fader->Path() + "/fader", "one of " + names + ", not '" + name + "'");
-        }
-        settings.sceneFader = *kind;
-    }
-    return settings;
+MainSceneSettings ReadMainSceneSettings(const ContentFolder& content, int levelCount) {
+    return ContentNode::ReadFile(content, "tuning.json", [levelCount](const ContentNode& root) {
+        MainSceneSettings settings;
+        const auto scene = root.OptionalObject("mainScene");
+        if (!scene) return settings;
+        if (const auto game = scene->OptionalObject("GameC"))
+            settings.targetFrameRate = game->WholeNumber("targetFrameRate", {-1, 1000}, settings.targetFrameRate);
+        if (const auto save = scene->OptionalObject("SaveLoadSystem"))
+            settings.saveDelay = save->Number("saveDelay", {0.0, 3600.0}, settings.saveDelay);
+        if (const auto levels = scene->OptionalObject("LevelsController"))
+            settings.levelOffset = levels->WholeNumber("levelOffset", {0.0, std::max(0.0, levelCount - 1.0)}, settings.levelOffset);
+        if (const auto provider = scene->OptionalObject("SceneLevelsProvider"))
+            settings.activateNewScene = provider->Switch("activateNewScene", settings.activateNewScene);
+        if (const auto slowmotion = scene->OptionalObject("SlowmotionController"))
+            settings.fixedTimeStep = slowmotion->Number("FixedTimeStep", {0.001, 1.0}, settings.fixedTimeStep);
+        if (const auto fader = scene->OptionalObject("SceneFaderContoller"))
+            settings.sceneFader = fader->OneOf("fader", FaderChoices());
+        return settings;
+    });
 }

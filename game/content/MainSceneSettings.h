@@ -2,8 +2,7 @@
 // The scene settings of the main scene, read from content/tuning.json. The defaults are the
 // values the game ships with.
 
-#include <filesystem>
-
+#include "game/content/ContentFolder.h"
 #include "game/ui/SceneFaderAnimationKind.h"
 
 struct MainSceneSettings {
@@ -21,5 +20,5 @@ struct MainSceneSettings {
     SceneFaderAnimationKind sceneFader = SceneFaderAnimationKind::BlackScreen;
 };
 
-/// Reads tuning.json; `levelCount` bounds the level offset. A bad file is a ContentError.
-MainSceneSettings ReadMainSceneSettings(const std::filesystem::path& tuningFile, int levelCount);
+/// Reads tuning.json of `content`; `levelCount` bounds the level offset. A bad file is a ContentError.
+MainSceneSettings ReadMainSceneSettings(const ContentFolder& content, int levelCount);

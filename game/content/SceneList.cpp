@@ -4,8 +4,10 @@
 #include <cctype>
 #include <map>
 #include <string>
+#include <system_error>
 
 #include "game/content/ContentError.h"
+#include "game/content/ContentFolder.h"
 #include "game/content/LevelDescription.h"
 #include "game/content/LevelSceneBuilder.h"
 #include "game/content/MainSceneBuilder.h"
@@ -25,33 +27,31 @@ long LevelNumberOf(const fs::path& file) {
     return std::stol(stem);
 }
 
-// A content file must resolve (links followed) to a place inside the content folder.
-void ExpectInside(const fs::path& root, const fs::path& file) {
+// The level files of levels/, by number, as paths inside the content folder.
+std::map<long, fs::path> FindLevelFiles(const ContentFolder& content) {
+    const fs::path folder = content.PathOf("levels");
+    const auto fail = [&](const std::error_code& ec) {
+        throw ContentError(folder.string(), "",
+                           "a folder of level files NN.json" + (ec ? " (" + ec.message() + ")" : std::string()));
+    };
     std::error_code ec;
-    const fs::path resolved = fs::weakly_canonical(file, ec);
-    const fs::path base = fs::weakly_canonical(root, ec);
-    const fs::path relative = resolved.lexically_relative(base);
-    if (ec || relative.empty() || *relative.begin() == "..")
-        throw ContentError(file.string(), "", "a file inside the content folder " + root.string());
-}
-
-std::map<long, fs::path> FindLevelFiles(const fs::path& contentDir) {
-    const fs::path folder = contentDir / "levels";
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) throw ContentError(folder.string(), "", "a folder of level files NN.json");
+    if (!fs::is_directory(folder, ec) || ec) fail(ec);
+    // Every step of the walk takes an error code: an entry that cannot be read stops the
+    // program with one line instead of an exception nobody catches.
+    std::vector<fs::path> names;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) names.push_back(it->path().filename());
+    if (ec) fail(ec);
     // Sorted by name, so that a clash of two names for one number is reported the same way every time.
-    std::vector<fs::directory_entry> entries(fs::directory_iterator(folder, ec), fs::directory_iterator());
-    std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+    std::sort(names.begin(), names.end());
     std::map<long, fs::path> files;
-    for (const fs::directory_entry& entry : entries) {
-        const long number = LevelNumberOf(entry.path());
+    for (const fs::path& name : names) {
+        const long number = LevelNumberOf(name);
         if (number < 0) continue;
-        ExpectInside(contentDir, entry.path());
-        if (!entry.is_regular_file(ec)) throw ContentError(entry.path().string(), "", "a regular file");
-        if (auto [it, added] = files.emplace(number, entry.path()); !added)
-            throw ContentError(entry.path().string(), "",
-                               "one file per level number (" + it->second.filename().string() + " has the same)");
+        const fs::path relative = fs::path("levels") / name;
+        if (auto [found, added] = files.emplace(number, relative); !added)
+            throw ContentError(content.PathOf(relative).string(), "",
+                               "one file per level number (" + found->second.filename().string() + " has the same)");
     }
     if (files.empty()) throw ContentError(folder.string(), "", "at least one level file NN.json");
     return files;
@@ -60,15 +60,12 @@ std::map<long, fs::path> FindLevelFiles(const fs::path& contentDir) {
 }  // namespace
 
 std::vector<engine::SceneEntry> BuildSceneList(const fs::path& contentDir) {
-    std::error_code ec;
-    if (!fs::is_directory(contentDir, ec)) throw ContentError(contentDir.string(), "", "a content folder");
+    const ContentFolder content(contentDir);
 
     std::vector<LevelDescription> levels;
-    for (const auto& [number, file] : FindLevelFiles(contentDir)) levels.push_back(ReadLevelDescription(file));
+    for (const auto& [number, file] : FindLevelFiles(content)) levels.push_back(ReadLevelDescription(content, file));
 
-    const fs::path tuning = contentDir / "tuning.json";
-    ExpectInside(contentDir, tuning);
-    const MainSceneSettings settings = ReadMainSceneSettings(tuning, static_cast<int>(levels.size()));
+    const MainSceneSettings settings = ReadMainSceneSettings(content, static_cast<int>(levels.size()));
 
     std::vector<engine::SceneEntry> entries;
     entries.push_back({"Main", [settings](engine::Scene& scene) { BuildMainScene(scene, settings); }});

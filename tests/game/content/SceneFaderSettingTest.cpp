@@ -7,6 +7,7 @@
 
 #include "../GameTestSupport.h"
 #include "game/content/ContentError.h"
+#include "game/content/ContentFolder.h"
 #include "game/content/MainSceneSettings.h"
 
 namespace {
@@ -16,7 +17,7 @@ protected:
     MainSceneSettings Read(const std::string& faderSection) {
         const auto file = dataDir / "tuning.json";
         gametest::WriteFile(file, R"({"mainScene": {)" + faderSection + "}}");
-        return ReadMainSceneSettings(file, 3);
+        return ReadMainSceneSettings(ContentFolder(dataDir), 3);
     }
 };
 

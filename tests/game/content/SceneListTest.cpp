@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <string>
+
 #include "../GameTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "game/content/ContentError.h"
@@ -66,55 +70,140 @@ TEST_F(SceneListTest, LevelFilesAreOrderedByTheirNumber) {
     EXPECT_EQ(list[3].name, "Level 2");
 }
 
+// What a hostile row puts at its file.
+enum class Put { Text, Nothing, Fifo, Folder, LinkLoop };
+
 struct BadContent {
     const char* what;
     const char* file;  // relative to the content folder
-    const char* text;  // nullptr removes the file
+    Put put;
+    std::string text;  // for Put::Text
     const char* fileInMessage;
     const char* fieldPath;
     const char* expectedPart;
 };
+
+// A level file whose one array is nested `depth` deep.
+std::string Deep(int depth) { return R"({"name":"A","x":)" + std::string(depth, '[') + std::string(depth, ']') + "}"; }
+// A level file of more than `bytes` bytes.
+std::string Padded(std::size_t bytes) { return R"({"name":"A","pad":")" + std::string(bytes, 'x') + R"("})"; }
+// A level file with one more member, named `name`.
+std::string WithMember(const std::string& name) { return R"({"name":"A",)" + nlohmann::json(name).dump() + ":1}"; }
 
 class SceneListBadContent : public SceneListTest, public ::testing::WithParamInterface<BadContent> {};
 
 TEST_P(SceneListBadContent, StopsWithOneLineNamingFileFieldAndExpectation) {
     const BadContent c = GetParam();
     const fs::path dir = MakeContent();
-    if (c.text) WriteFile(dir / c.file, c.text);
-    else fs::remove(dir / c.file);
+    const fs::path target = dir / c.file;
+    if (c.put != Put::Text) fs::remove_all(target);
+    switch (c.put) {
+        case Put::Text: WriteFile(target, c.text); break;
+        case Put::Nothing: break;
+        case Put::Fifo: ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0); break;
+        case Put::Folder: fs::create_directories(target); break;
+        case Put::LinkLoop: fs::create_symlink(target.filename(), target); break;
+    }
     try {
         BuildSceneList(dir);
         FAIL() << c.what << ": no error";
     } catch (const ContentError& e) {
         const std::string line = e.what();
         EXPECT_EQ(line.find('\n'), std::string::npos) << line;
-        EXPECT_EQ(e.File(), (dir / c.fileInMessage).string()) << line;
-        EXPECT_EQ(e.FieldPath(), c.fieldPath) << line;
-        EXPECT_NE(e.Expected().find(c.expectedPart), std::string::npos) << line;
+        EXPECT_LT(line.size(), 1500u) << c.what;
+        EXPECT_EQ(e.File(), (dir / c.fileInMessage).string()) << line.substr(0, 300);
+        EXPECT_EQ(e.FieldPath().substr(0, 100), std::string(c.fieldPath).substr(0, 100)) << line.substr(0, 300);
+        EXPECT_NE(e.Expected().find(c.expectedPart), std::string::npos) << line.substr(0, 300);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneListBadContent,
     ::testing::Values(
-        BadContent{"name of the wrong kind", "levels/02.json", R"({"name":3})", "levels/02.json", "/name",
+        BadContent{"name of the wrong kind", "levels/02.json", Put::Text, R"({"name":3})", "levels/02.json", "/name",
                    "a non-empty text"},
-        BadContent{"broken JSON", "levels/01.json", R"({"name":"A",)", "levels/01.json", "", "valid JSON"},
-        BadContent{"unknown level member", "levels/03.json", R"({"name":"C","road":1})", "levels/03.json", "/road",
-                   "no such member"},
-        BadContent{"negative cool-down", "tuning.json", R"({"mainScene":{"SaveLoadSystem":{"saveDelay":-1}}})",
+        BadContent{"broken JSON", "levels/01.json", Put::Text, R"({"name":"A",)", "levels/01.json", "", "valid JSON"},
+        BadContent{"unknown level member", "levels/03.json", Put::Text, R"({"name":"C","road":1})", "levels/03.json",
+                   "/road", "no such member"},
+        BadContent{"negative cool-down", "tuning.json", Put::Text, R"({"mainScene":{"SaveLoadSystem":{"saveDelay":-1}}})",
                    "tuning.json", "/mainScene/SaveLoadSystem/saveDelay", "a number from 0"},
-        BadContent{"misspelt setting", "tuning.json", R"({"mainScene":{"GameC":{"targetFramerate":60}}})",
+        BadContent{"misspelt setting", "tuning.json", Put::Text, R"({"mainScene":{"GameC":{"targetFramerate":60}}})",
                    "tuning.json", "/mainScene/GameC/targetFramerate", "targetFrameRate"},
-        BadContent{"offset past the last level", "tuning.json",
+        BadContent{"offset past the last level", "tuning.json", Put::Text,
                    R"({"mainScene":{"LevelsController":{"levelOffset":3}}})", "tuning.json",
                    "/mainScene/LevelsController/levelOffset", "from 0 to 2"},
-        BadContent{"switch of the wrong kind", "tuning.json",
+        BadContent{"switch of the wrong kind", "tuning.json", Put::Text,
                    R"({"mainScene":{"SceneLevelsProvider":{"activateNewScene":"yes"}}})", "tuning.json",
                    "/mainScene/SceneLevelsProvider/activateNewScene", "true or false"},
-        BadContent{"no tuning file", "tuning.json", nullptr, "tuning.json", "", "a readable file"},
-        BadContent{"a second file for level 1", "levels/1.json", R"({"name":"Again"})", "levels/1.json", "",
-                   "one file per level number"}));
+        BadContent{"no tuning file", "tuning.json", Put::Nothing, "", "tuning.json", "", "a readable file"},
+        BadContent{"a second file for level 1", "levels/1.json", Put::Text, R"({"name":"Again"})", "levels/1.json", "",
+                   "one file per level number"},
+        BadContent{"fractional frame rate", "tuning.json", Put::Text, R"({"mainScene":{"GameC":{"targetFrameRate":60.5}}})",
+                   "tuning.json", "/mainScene/GameC/targetFrameRate", "a whole number from -1 to 1000"},
+        BadContent{"frame rate beyond any int", "tuning.json", Put::Text,
+                   R"({"mainScene":{"GameC":{"targetFrameRate":1e18}}})", "tuning.json",
+                   "/mainScene/GameC/targetFrameRate", "a whole number from -1 to 1000"},
+        BadContent{"a number too large for a double", "levels/02.json", Put::Text,
+                   R"({"name":"B","look":{"sun":{"intensity":1e400}}})", "levels/02.json", "",
+                   "numbers a double can hold"},
+        BadContent{"nested 50,000 deep", "levels/01.json", Put::Text, Deep(50000), "levels/01.json", "",
+                   "nested at most 64 deep"},
+        BadContent{"nested just past the cap", "tuning.json", Put::Text, Deep(64), "tuning.json", "",
+                   "nested at most 64 deep"},
+        BadContent{"larger than the cap", "levels/03.json", Put::Text, Padded(5 * 1024 * 1024), "levels/03.json", "",
+                   "a file of at most 4 MB"},
+        BadContent{"not valid UTF-8", "levels/01.json", Put::Text, "{\"name\":\"\xff\xfe\"}", "levels/01.json", "",
+                   "valid JSON"},
+        BadContent{"empty file", "tuning.json", Put::Text, "", "tuning.json", "", "valid JSON"},
+        BadContent{"an array, not an object", "levels/03.json", Put::Text, "[1, 2]", "levels/03.json", "",
+                   "a JSON object"},
+        BadContent{"a member name with a line break", "levels/02.json", Put::Text, WithMember("road\nside"),
+                   "levels/02.json", "/road\nside", "no such member"},
+        BadContent{"a member name of a megabyte", "levels/02.json", Put::Text, WithMember(std::string(1 << 20, 'r')),
+                   "levels/02.json", "/rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
+                   "no such member"},
+        BadContent{"a FIFO as a level file", "levels/02.json", Put::Fifo, "", "levels/02.json", "", "a regular file"},
+        BadContent{"a FIFO as the tuning file", "tuning.json", Put::Fifo, "", "tuning.json", "", "a regular file"},
+        BadContent{"a folder named like a level", "levels/04.json", Put::Folder, "", "levels/04.json", "",
+                   "a regular file"},
+        BadContent{"a level file linking to itself", "levels/04.json", Put::LinkLoop, "", "levels/04.json", "",
+                   "a readable file"},
+        BadContent{"a tuning file linking to itself", "tuning.json", Put::LinkLoop, "", "tuning.json", "",
+                   "a readable file"},
+        BadContent{"a levels folder linking to itself", "levels", Put::LinkLoop, "", "levels", "",
+                   "a folder of level files"},
+        BadContent{"a look that is no object", "levels/03.json", Put::Text, R"({"name":"C","look":3})", "levels/03.json",
+                   "/look", "an object"},
+        BadContent{"a misspelt look member", "levels/03.json", Put::Text,
+                   R"({"name":"C","look":{"fog":{"colour":[1,1,1]}}})", "levels/03.json", "/look/fog/colour",
+                   "known here: enabled, mode, color, start, end, density"},
+        BadContent{"an unknown fog mode", "levels/03.json", Put::Text, R"({"name":"C","look":{"fog":{"mode":"thick"}}})",
+                   "levels/03.json", "/look/fog/mode", "one of linear, exponential, exponentialSquared, not 'thick'"},
+        BadContent{"fog ending before it starts", "levels/03.json", Put::Text,
+                   R"({"name":"C","look":{"fog":{"start":50,"end":20}}})", "levels/03.json", "/look/fog/end",
+                   "past the start of the fog (50)"},
+        BadContent{"a sky colour past 1", "levels/03.json", Put::Text, R"({"name":"C","look":{"sky":{"top":[0,0,1.5]}}})",
+                   "levels/03.json", "/look/sky/top", "channels from 0 to 1"},
+        BadContent{"sun angles of two numbers", "levels/03.json", Put::Text,
+                   R"({"name":"C","look":{"sun":{"angles":[1,2]}}})", "levels/03.json", "/look/sun/angles",
+                   "three numbers"}));
+
+TEST_F(SceneListTest, AContentFolderThatCannotBeSearchedIsOneLineNeverAnAbort) {
+    const fs::path loop = dataDir / "loop";
+    fs::create_directories(dataDir);
+    fs::create_symlink("loop", loop);
+    WriteFile(dataDir / "plain.txt", "not a folder");
+    const std::string tooLong = (dataDir / std::string(5000, 'd')).string();
+    for (const fs::path& dir : {loop, dataDir / "plain.txt", dataDir / "missing", fs::path(tooLong)}) {
+        try {
+            BuildSceneList(dir);
+            ADD_FAILURE() << dir << ": no error";
+        } catch (const ContentError& e) {
+            EXPECT_NE(e.Expected().find("a content folder"), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+        }
+    }
+}
 
 TEST_F(SceneListTest, ALevelFileThatLeadsOutsideTheContentFolderIsRefused) {
     const fs::path dir = MakeContent();

@@ -1,0 +1,180 @@
+#include "game/bot/BotPlayer.h"
+
+#include <cmath>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/InputEvent.h"
+#include "engine/platform/InputPump.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/bot/BotMoves.h"
+#include "game/core/GameC.h"
+#include "game/core/LevelController.h"
+#include "game/gameplay/launch/Slingshot.h"
+#include "game/gameplay/traffic/Car.h"
+#include "game/ui/MenuUI.h"
+#include "game/ui/SceneFaderContoller.h"
+#include "game/ui/WinUI.h"
+
+namespace {
+
+// The pointer's home while aiming: the middle of the screen, a little below the centre,
+// where no button of the screen UI lies.
+glm::vec2 AimHome() {
+    return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.42f};
+}
+
+// The centre of a UI element in screen pixels.
+glm::vec2 ScreenCentre(const engine::RectTransform& rect) {
+    const auto corners = rect.WorldCorners();
+    glm::vec3 sum{0.0f};
+    for (const glm::vec3& c : corners) sum += c;
+    return {sum.x / 4.0f, sum.y / 4.0f};
+}
+
+}  // namespace
+
+void BotPlayer::Start() {
+    if (GameC* game = GameC::Instance()) {
+        game->OnLevelLoaded.Subscribe(this, &BotPlayer::GameC_OnLevelLoaded);
+        game->OnLevelEnd.Subscribe(this, &BotPlayer::GameC_OnLevelEnd);
+        subscribed = true;
+    }
+}
+
+void BotPlayer::OnDisable() {
+    if (!subscribed) return;
+    if (GameC* game = GameC::Instance()) {
+        game->OnLevelLoaded.Unsubscribe(this, &BotPlayer::GameC_OnLevelLoaded);
+        game->OnLevelEnd.Unsubscribe(this, &BotPlayer::GameC_OnLevelEnd);
+    }
+    subscribed = false;
+}
+
+void BotPlayer::GameC_OnLevelLoaded(int) {
+    phase = Phase::WaitLevel;
+    phaseStart = engine::Time::UnscaledTime();
+    shopTaps = 0;
+}
+
+void BotPlayer::GameC_OnLevelEnd(bool playerWin) {
+    if (!playerWin) return;
+    phase = Phase::WinScreen;
+    phaseStart = engine::Time::UnscaledTime();
+}
+
+bool BotPlayer::LevelReady() const {
+    const LevelController* level = LevelController::Instance();
+    if (!level || !level->HasStarted() || !level->Slingshot()) return false;
+    if (const auto* fader = engine::FindObjectOfType<SceneFaderContoller>(); fader && fader->IsInputBlocked())
+        return false;
+    return true;
+}
+
+void BotPlayer::Update() {
+    switch (phase) {
+        case Phase::WaitLevel:
+            if (LevelReady()) {
+                phase = buysUpgrades ? Phase::Shop : Phase::Press;
+                phaseStart = engine::Time::UnscaledTime();
+            }
+            break;
+        case Phase::Shop: Shop(); break;
+        case Phase::Press: Press(); break;
+        case Phase::Aim: Aim(); break;
+        case Phase::Rolling: Rolling(); break;
+        case Phase::WinScreen: WinScreen(); break;
+    }
+}
+
+void BotPlayer::Shop() {
+    // One purchase per few frames, so each button has refreshed before the next decision.
+    const double now = engine::Time::UnscaledTime();
+    if (now - lastTap < 0.25) return;
+    if (shopTaps < 60) {
+        if (const auto target = BotMoves::UpgradeToBuy()) {
+            ++shopTaps;
+            TapAt(*target);
+            return;
+        }
+    }
+    phase = Phase::Press;
+    phaseStart = now;
+}
+
+void BotPlayer::Press() {
+    // A short look at the level first, as a person would.
+    if (engine::Time::UnscaledTime() - phaseStart < 0.4) return;
+    finger = AimHome();
+    engine::InputPump::Current().Push(engine::InputEvent::PointerDownAt(finger));
+    heldFrames = 0;
+    phase = Phase::Aim;
+}
+
+void BotPlayer::Aim() {
+    ++heldFrames;
+    const LevelController* level = LevelController::Instance();
+    const Slingshot* slingshot = level ? level->Slingshot() : nullptr;
+    if (!slingshot || !slingshot->FirePoint()) {
+        engine::InputPump::Current().Push(engine::InputEvent::PointerUpAt(finger));
+        phase = Phase::Rolling;
+        return;
+    }
+
+    // Turn toward the nearest car ahead: the drag moves the aim, so steer by the error.
+    const float error = BotMoves::AimError(*level, *slingshot);
+    if (std::abs(error) > aimTolerance) {
+        finger.x += error > 0.0f ? aimStep : -aimStep;
+        finger.x = glm::clamp(finger.x, 10.0f, engine::Screen::Width() - 10.0f);
+        engine::InputPump::Current().Push(engine::InputEvent::PointerMoveTo(finger));
+    }
+
+    const float ceiling = slingshot->CurrentMaxForcePower();
+    const float pull = ceiling > 0.0f ? slingshot->LaunchPower() / ceiling : 0.0f;
+    const bool aimed = std::abs(error) <= aimTolerance * 2.0f || heldFrames > 120;
+    const bool lateEnough = heldFrames > 20;
+    const bool gaveUp = heldFrames > 60 * 6;
+    if ((lateEnough && aimed && pull >= releaseAt) || gaveUp) {
+        engine::InputPump::Current().Push(engine::InputEvent::PointerUpAt(finger));
+        phase = Phase::Rolling;
+        phaseStart = engine::Time::UnscaledTime();
+    }
+}
+
+void BotPlayer::Rolling() {
+    // The finish's tap-tap phase: quick taps anywhere on the game.
+    if (!BotMoves::TapPhaseActive()) return;
+    const double now = engine::Time::UnscaledTime();
+    if (now - lastTap < tapInterval) return;
+    TapAt(AimHome());
+}
+
+void BotPlayer::WinScreen() {
+    // Wait until the reward is in, then press continue like a player.
+    if (!BotMoves::RewardPaid()) return;
+    if (engine::Time::UnscaledTime() - phaseStart < 0.5) return;
+    const MenuUI* menu = MenuUI::Instance();
+    const Norvex::UI::WinUI* win = menu ? menu->winUI.Get() : nullptr;
+    const engine::Button* button = win ? win->continueButton.Get() : nullptr;
+    const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || !button->IsInteractable()) return;
+    ++wonLevels;
+    phase = Phase::WaitLevel;
+    if (onLevelWon) onLevelWon(wonLevels);
+    if (!IsActiveAndEnabled()) return;
+    TapAt(ScreenCentre(*rect));
+}
+
+void BotPlayer::TapAt(glm::vec2 at) {
+    engine::InputPump& pump = engine::InputPump::Current();
+    pump.Push(engine::InputEvent::PointerMoveTo(at));
+    pump.Push(engine::InputEvent::PointerDownAt(at));
+    pump.Push(engine::InputEvent::PointerUpAt(at));
+    lastTap = engine::Time::UnscaledTime();
+}

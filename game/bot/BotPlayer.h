@@ -1,0 +1,61 @@
+#pragma once
+// The bot player: plays levels the way a person would, through the same pointer input a
+// finger gives (events queued on the input pump, so the UI's event system and the game see
+// presses, drags and releases exactly as from the mouse). It aims at the nearest car by
+// dragging, lets go near full pull power, taps during the finish's tap-tap phase, buys the
+// upgrade it can afford that it has bought least, and presses continue on the win screen.
+
+#include <cstdint>
+#include <functional>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+
+class BotPlayer : public engine::Component {
+public:
+    /// Fraction of the power ceiling at which the bot lets go (the top of the pull is 1).
+    float releaseAt = 0.96f;
+    /// Real seconds between two taps of the tap-tap phase (a player's pace).
+    float tapInterval = 0.18f;
+    /// Pixels the finger moves per frame while turning the aim.
+    float aimStep = 6.0f;
+    /// Yaw error (degrees) the bot accepts before letting go.
+    float aimTolerance = 1.5f;
+    /// Buy upgrades before the first touch of a level.
+    bool buysUpgrades = true;
+    /// Called with the level number each time a level is won (after the reward is paid).
+    std::function<void(int wonLevels)> onLevelWon;
+
+    /// Runs after the game's own updates, so it sees this frame's state before it decides.
+    int ExecutionOrder() const override { return 100; }
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+    /// Levels won since the bot started.
+    int WonLevels() const { return wonLevels; }
+
+private:
+    enum class Phase { WaitLevel, Shop, Press, Aim, Rolling, WinScreen };
+
+    void GameC_OnLevelLoaded(int sceneId);
+    void GameC_OnLevelEnd(bool playerWin);
+
+    void Shop();
+    void Press();
+    void Aim();
+    void Rolling();
+    void WinScreen();
+    void TapAt(glm::vec2 at);
+    bool LevelReady() const;
+
+    Phase phase = Phase::WaitLevel;
+    glm::vec2 finger{0.0f};
+    double phaseStart = 0.0;   // unscaled clock when the phase began
+    double lastTap = -1.0;     // unscaled clock of the last tap
+    int heldFrames = 0;
+    int wonLevels = 0;
+    int shopTaps = 0;
+    bool subscribed = false;
+};

@@ -1,0 +1,140 @@
+#include "game/gameplay/finish/Finish.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "game/core/Extensions.h"
+#include "game/core/GameC.h"
+#include "game/core/LevelController.h"
+#include "game/core/PlayerStats.h"
+#include "game/economy/UpgradeController.h"
+
+void Finish::OnEnable() { ListenToTrigger(); }
+
+void Finish::OnDisable() { StopListeningToTrigger(); }
+
+void Finish::ListenToTrigger() {
+    // A finish put together after it was enabled gets its trigger on its first frame.
+    if (listenedTrigger.Get() == finishCameraTrigger.Get()) return;
+    StopListeningToTrigger();
+    if (FinishAreaTrigger* trigger = finishCameraTrigger.Get()) {
+        trigger->OnWheelEntered.Subscribe(this, &Finish::FinishCameraTrigger_OnWheelEntered);
+        listenedTrigger = trigger;
+    }
+}
+
+void Finish::StopListeningToTrigger() {
+    if (FinishAreaTrigger* trigger = listenedTrigger.Get())
+        trigger->OnWheelEntered.Unsubscribe(this, &Finish::FinishCameraTrigger_OnWheelEntered);
+    listenedTrigger = nullptr;
+}
+
+void Finish::Start() {
+    ListenToTrigger();
+    InitSegments();
+    if (!segments.empty()) {
+        if (FinishSegment* first = segments.front().Get()) startFinishPosition = first->GetTransform().Position().z;
+        if (FinishSegment* last = segments.back().Get()) endFinishPosition = last->GetTransform().Position().z;
+    }
+    for (const engine::Ref<FinishSegmentWall>& handle : walls)
+        if (FinishSegmentWall* wall = handle.Get()) wall->OnWheelEntered.Subscribe(this, &Finish::Finish_OnWheelEntered);
+    bricks.clear();
+    if (engine::GameObject* holder = wallsHolder.Get())
+        for (engine::Rigidbody* brick : holder->GetComponentsInChildren<engine::Rigidbody>(true)) bricks.emplace_back(brick);
+}
+
+void Finish::OnDestroy() {
+    for (const engine::Ref<FinishSegment>& handle : segments)
+        if (FinishSegment* segment = handle.Get())
+            segment->OnTriggeredEvent.Unsubscribe(this, &Finish::FinishSegment_Triggered);
+    for (const engine::Ref<FinishSegmentWall>& handle : walls)
+        if (FinishSegmentWall* wall = handle.Get()) wall->OnWheelEntered.Unsubscribe(this, &Finish::Finish_OnWheelEntered);
+}
+
+void Finish::InitSegments() {
+    // One float addition per segment, as the labels are read: 1, 1.2, 1.4000001, ...
+    float multiplier = startMultipler;
+    for (const engine::Ref<FinishSegment>& handle : segments) {
+        if (FinishSegment* segment = handle.Get()) {
+            segment->SetMultiplier(multiplier);
+            segment->OnTriggeredEvent.Subscribe(this, &Finish::FinishSegment_Triggered);
+        }
+        multiplier += multipliersStep;
+    }
+}
+
+float Finish::BrickMassFor(float massUpgradePercent) const {
+    const float t = std::clamp(1.0f - massUpgradePercent, 0.0f, 1.0f);
+    return brickMassMinMax.x + (brickMassMinMax.y - brickMassMinMax.x) * t;
+}
+
+void Finish::FinishCameraTrigger_OnWheelEntered() {
+    if (LevelController* level = LevelController::Instance()) level->SetCarsMovement(false);
+    const UpgradeController* upgrades = UpgradeController::Instance();
+    const float mass = BrickMassFor(upgrades ? upgrades->GetMassUpgradePercent() : 0.0f);
+    for (const engine::Ref<FinishSegmentWall>& handle : walls)
+        if (FinishSegmentWall* wall = handle.Get()) wall->SetBrickMass(mass);
+    DetachNextWallSegment();
+    StartRoutine(CheckBricks());
+    OnAnyFinishEntered.Raise();
+}
+
+void Finish::DetachNextWallSegment() {
+    if (nextWallSegmentIndex < 0 || nextWallSegmentIndex >= static_cast<int>(walls.size())) return;
+    const int index = nextWallSegmentIndex++;
+    if (FinishSegmentWall* wall = walls[static_cast<std::size_t>(index)].Get()) wall->DetachBricks();
+    OnAnyWallLoosed.Raise(index);
+}
+
+void Finish::Finish_OnWheelEntered() { DetachNextWallSegment(); }
+
+void Finish::FinishSegment_Triggered(FinishSegment* segment) {
+    if (!segment) return;
+    // A level is won once: a segment reached after the win (the wheel coasting on before
+    // the level end stops it) must not start a second countdown, a second win and a second reward.
+    if (won) return;
+    PlayerStats::BonusMultiplier = segment->Multiplier();
+    PlatformColorSwap(segment);
+    CheckWin();
+    OnAnySegmentReached.Raise(segment->Multiplier());
+}
+
+void Finish::PlatformColorSwap(FinishSegment* segment) {
+    const float span = endFinishPosition - startFinishPosition;
+    // A finish of one segment has no span: its only segment is both ends.
+    const float t = span != 0.0f ? (segment->GetTransform().Position().z - startFinishPosition) / span : 1.0f;
+    segment->SetColor(colorGradient.Evaluate(t));
+}
+
+void Finish::CheckWin() {
+    checkWinRoutine.Stop();
+    checkWinRoutine = StartRoutine(CheckWinRoutine());
+}
+
+engine::Routine Finish::CheckWinRoutine() {
+    float remaining = WinDelay;
+    remaining -= engine::Time::DeltaTime();
+    co_await engine::NextFrame();
+    while (remaining > 0.0f) {
+        remaining -= engine::Time::DeltaTime();
+        co_await engine::NextFrame();
+    }
+    won = true;
+    if (GameC* game = GameC::Instance()) game->LevelEnd(true);
+}
+
+engine::Routine Finish::CheckBricks() {
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    while (true) {
+        if (camera) {
+            const float cameraZ = camera->GetTransform().Position().z;
+            for (const engine::Ref<engine::Rigidbody>& handle : bricks) {
+                engine::Rigidbody* brick = handle.Get();
+                if (brick && brick->GetGameObject().ActiveSelf() && cameraZ > brick->GetTransform().Position().z)
+                    Extensions::SetInactive(*brick);
+            }
+        }
+        co_await engine::WaitSeconds(BrickCheckInterval);
+    }
+}

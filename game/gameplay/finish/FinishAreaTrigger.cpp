@@ -1,0 +1,98 @@
+#include "game/gameplay/finish/FinishAreaTrigger.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/CoroutineTemplate.h"
+#include "game/core/Extensions.h"
+#include "game/core/LevelController.h"
+#include "game/gameplay/launch/Wheel.h"
+#include "game/presentation/CameraController.h"
+#include "game/presentation/SlowmotionController.h"
+#include "game/ui/FinishProgressUI.h"
+#include "game/ui/MenuUI.h"
+
+namespace {
+
+// Beyond this distance from the centre line the wheel is brought back to CentreTarget.
+constexpr float CentreLimit = 2.0f;
+constexpr float CentreTarget = 1.0f;
+// Height of the wheel's centre over its riding height, and the seconds of the easing.
+constexpr float RideClearance = 0.5f;
+constexpr float FixTime = 0.5f;
+// Delay before the camera turns to the finish view.
+constexpr float CameraDelay = 0.01f;
+
+}  // namespace
+
+FinishProgressUI* FinishAreaTrigger::ProgressPanel() {
+    MenuUI* menu = MenuUI::Instance();
+    return menu ? menu->FinishProgressUI() : nullptr;
+}
+
+float FinishAreaTrigger::NextTapTapProgress(float old, bool tapped) {
+    const float raw = std::clamp(old + (tapped ? TapStep : IdleStep), 0.0f, 1.0f);
+    return old + (raw - old) * Smoothing;
+}
+
+float FinishAreaTrigger::PushForce(float progress) const {
+    return pushForceMinMax.x + (pushForceMinMax.y - pushForceMinMax.x) * progress;
+}
+
+void FinishAreaTrigger::Start() {
+    if (FinishProgressUI* panel = ProgressPanel()) panel->HideSilent();
+}
+
+void FinishAreaTrigger::OnTriggerEnter(engine::Collider& other) {
+    if (!interactable || !Extensions::Includes(interactableMask, other.GetGameObject().Layer())) return;
+    interactable = false;
+    wheel = other.GetGameObject().GetComponentInParent<Wheel>();
+    if (wheel) {
+        StartRoutine(CoroutineTemplate::WaitAndDoCoroutine(CameraDelay, [target = wheel] {
+            Wheel* followed = target.Get();
+            CameraController* rig = CameraController::Instance();
+            if (followed && rig) rig->SetTraget(&followed->GetGameObject(), PointOfView::Finish);
+        }));
+    }
+    if (SlowmotionController* slowmotion = SlowmotionController::Instance()) slowmotion->DoSlowmotion(slowmotionPreset);
+    if (Wheel* entering = wheel.Get()) {
+        entering->SetFinish();
+        tapTapRoutine = StartRoutine(TapTapRoutine(wheel));
+        FixWheelPosition(entering);
+    }
+    OnWheelEntered.Raise();
+}
+
+void FinishAreaTrigger::FixWheelPosition(Wheel* target) {
+    if (!target) return;
+    engine::Transform& transform = target->GetTransform();
+    float targetX = transform.Position().x;
+    if (targetX < -CentreLimit) targetX = -CentreTarget;
+    else if (targetX > CentreLimit) targetX = CentreTarget;
+    if (LevelController* level = LevelController::Instance())
+        if (engine::GameObject* road = level->LevelHolder()) transform.SetParent(&road->GetTransform(), true);
+    // Scaled time: slow motion stretches the easing with everything else the wheel does.
+    engine::Tween::MoveX(transform, targetX, FixTime).SetEase(engine::Ease::Linear);
+    engine::Tween::MoveLocalY(transform, target->GetSize() + RideClearance, FixTime).SetEase(engine::Ease::Linear);
+    engine::Tween::Rotate(transform, {transform.EulerAngles().x, 0.0f, 0.0f}, FixTime).SetEase(engine::Ease::Linear);
+}
+
+engine::Routine FinishAreaTrigger::TapTapRoutine(engine::Ref<Wheel> target) {
+    if (FinishProgressUI* panel = ProgressPanel()) panel->Show();
+    tapTapTime = TapTapDuration;
+    tapTapProgress = 0.0f;
+    oldTapTapProgress = 0.0f;
+    // Real time throughout: slow motion neither lengthens the window nor changes the pace.
+    do {
+        tapTapTime -= engine::Time::UnscaledDeltaTime();
+        tapTapProgress = NextTapTapProgress(oldTapTapProgress, engine::Input::PointerDown());
+        if (FinishProgressUI* panel = ProgressPanel()) panel->SetProgress(tapTapProgress);
+        oldTapTapProgress = tapTapProgress;
+        co_await engine::NextFrame();
+    } while (tapTapTime > 0.0f);
+    if (FinishProgressUI* panel = ProgressPanel()) panel->Hide();
+    if (Wheel* pushed = target.Get()) pushed->PushForward(PushForce(tapTapProgress));
+}

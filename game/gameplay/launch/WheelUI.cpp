@@ -1,0 +1,63 @@
+#include "game/gameplay/launch/WheelUI.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/UiTweens.h"
+#include "game/gameplay/launch/Wheel.h"
+#include "game/ui/TextFormat.h"
+
+namespace {
+
+// Whole units, halves away from zero, the way the read-out's format rounds.
+long RoundedSpeed(float speed) { return std::lround(speed); }
+
+}  // namespace
+
+std::string WheelUI::SpeedText(float speed) {
+    const std::string number = std::to_string(RoundedSpeed(speed));
+    return Norvex::UI::FormatText("{0} KM\\H", {number});
+}
+
+void WheelUI::Awake() {
+    wheel = GetGameObject().GetComponentInParent<Wheel>();
+    if (!canvasGroup) canvasGroup = GetComponent<engine::CanvasGroup>();
+    if (engine::CanvasGroup* group = canvasGroup.Get()) group->SetAlpha(0.0f);
+}
+
+void WheelUI::Start() {
+    if (Wheel* w = wheel.Get()) w->OnPushed.Subscribe(this, &WheelUI::Wheel_OnPushed);
+}
+
+void WheelUI::OnDestroy() {
+    if (Wheel* w = wheel.Get()) w->OnPushed.Unsubscribe(this, &WheelUI::Wheel_OnPushed);
+}
+
+void WheelUI::LateUpdate() {
+    const Wheel* w = wheel.Get();
+    engine::TextLabel* label = speedText.Get();
+    if (!w || !label) return;
+    const long speed = RoundedSpeed(w->CurrentSpeed());
+    if (speed != shownSpeed) {
+        shownSpeed = speed;
+        label->SetText(SpeedText(static_cast<float>(speed)));
+    }
+    const float alpha = canvasGroup ? canvasGroup->Alpha() : 1.0f;
+    glm::vec4 color = label->Color();
+    color.a = alpha;
+    label->SetColor(color);
+    label->SetEnabled(alpha > 0.0f);
+    // Upright over the top of the wheel, whichever way the wheel has rolled.
+    GetTransform().SetPositionAndRotation(w->GetTransform().Position() + glm::vec3(0.0f, w->GetSize() + heightAboveWheel, 0.0f),
+                                          glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void WheelUI::Wheel_OnPushed() {
+    if (const Wheel* w = wheel.Get()) {
+        glm::vec3 scale = GetTransform().LocalScale();
+        scale.x *= w->GetTransform().LocalScale().y;
+        GetTransform().SetLocalScale(scale);
+    }
+    if (engine::CanvasGroup* group = canvasGroup.Get()) engine::Tween::Fade(*group, 1.0f, 1.0f);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Watches a broken car come apart: for checkTime real seconds after the break, every body
+// part found loose is flashed red and announced once through the static OnPartDestroed.
+// It also holds the break forces of the car's joints.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/Rigidbody.h"
+
+class Car;
+class CarModel;
+class CarBreakablePart;
+
+class CarBreakable : public engine::Component {
+public:
+    /// Break force and break torque of every body-part joint.
+    float bodyBreakForce = 0.0f;
+    /// Break force and break torque of every glass joint.
+    float glassBreakForce = 0.0f;
+    /// Real seconds after the break during which loose parts are announced.
+    float checkTime = 3.0f;
+
+    /// Raised once for each part of any car found loose within checkTime of its car's break.
+    static inline engine::Event<CarBreakablePart*> OnPartDestroed;
+
+    /// Sets, joint by joint in order, the break force, the break torque (both `breakForce`)
+    /// and the connected body.
+    static void InitializeBodyParts(engine::Rigidbody* connectedBody,
+                                    const std::vector<engine::Ref<engine::FixedJoint>>& joints, float breakForce);
+    /// Authoring step: the model's body joints get bodyBreakForce, then its glass joints
+    /// glassBreakForce, all connected to the model's main body.
+    void ApplyJointSettings();
+    /// Flashes the part's own material red and back (2 real seconds).
+    static void HighlightBodyPart(CarBreakablePart& part);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Car_OnCarModelInitialized(CarModel* model);
+    void Car_OnDestroy();
+    engine::Routine CheckCarDestroyProgressRoutine();
+
+    engine::Ref<Car> car;
+    engine::Ref<CarModel> carModel;
+};

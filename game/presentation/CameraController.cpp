@@ -1,0 +1,84 @@
+#include "game/presentation/CameraController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+
+glm::quat Euler(const glm::vec3& degrees) { return engine::Transform::FromEuler(degrees); }
+
+bool IsCrashView(PointOfView view) { return view == PointOfView::Crash || view == PointOfView::CrashFull; }
+
+}  // namespace
+
+glm::quat CameraController::LookRotation(const glm::vec3& direction) {
+    if (glm::dot(direction, direction) < 1e-12f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::vec3 forward = glm::normalize(direction);
+    // Straight up or down has no "as near world up as can be": fall back on world forward.
+    const glm::vec3 up = std::abs(forward.y) > 0.9999f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    return glm::quatLookAtLH(forward, up);
+}
+
+void CameraController::SetTraget(engine::GameObject* newTarget, PointOfView pointOfView) {
+    target = newTarget;
+    currentView = pointOfView;
+    metaOffset = glm::vec3(0.0f);
+    if (pointOfView == PointOfView::Start) ResetPosition();
+
+    CameraPoint& point = CurrentCameraPoint();
+    if (IsCrashView(point.pointOfView)) {
+        // Each crash is filmed from a random side of the last one: the mirror stays in the record.
+        const float side = engine::Random::Value() > 0.5f ? 1.0f : -1.0f;
+        point.possitionOffset.x *= side;
+        point.rotationOffset.y *= side;
+    }
+}
+
+void CameraController::ResetPosition() {
+    engine::GameObject* followed = target.Get();
+    if (!followed) return;
+    const CameraPoint& point = CurrentCameraPoint();
+    const glm::vec3 targetPosition = followed->GetTransform().Position();
+    const glm::vec3 position = targetPosition + point.possitionOffset + metaOffset;
+    GetTransform().SetPositionAndRotation(position,
+                                          LookRotation(targetPosition - position) * Euler(point.rotationOffset));
+}
+
+void CameraController::ChangePositionOffset(int multiplier) {
+    metaOffset = GetTransform().Forward() * static_cast<float>(multiplier) * -0.25f;
+}
+
+void CameraController::FixedUpdate() {
+    engine::GameObject* followed = target.Get();
+    if (!followed) return;
+    const float dt = engine::Time::DeltaTime();
+    const CameraPoint& point = CurrentCameraPoint();
+    const glm::vec3 targetPosition = followed->GetTransform().Position();
+
+    glm::vec3 desiredPosition;
+    glm::quat desiredRotation;
+    if (point.pointOfView == PointOfView::CrashFull) {
+        const float k = Clamp01(5.0f * dt);
+        const glm::vec3 positionOffset = previousPositionOffset + (point.possitionOffset - previousPositionOffset) * k;
+        const glm::vec3 rotationOffset = previousRotationOffset + (point.rotationOffset - previousRotationOffset) * k;
+        desiredPosition = targetPosition + positionOffset;
+        desiredRotation = Euler(rotationOffset);
+        previousPositionOffset = point.possitionOffset;
+        previousRotationOffset = point.rotationOffset;
+    } else {
+        desiredPosition = targetPosition + point.possitionOffset;
+        if (point.pointOfView == PointOfView::Start) desiredPosition += metaOffset;
+        desiredRotation = Euler(point.rotationOffset);
+    }
+
+    engine::Transform& rig = GetTransform();
+    const glm::vec3 position = rig.Position() + (desiredPosition - rig.Position()) * Clamp01(point.moveSpeed * dt);
+    if (point.lookAt) desiredRotation = LookRotation(targetPosition - position) * desiredRotation;
+    rig.SetPositionAndRotation(position, glm::slerp(rig.Rotation(), desiredRotation, Clamp01(point.rotationSpeed * dt)));
+}

@@ -1,0 +1,84 @@
+#include "game/presentation/SlowmotionTrigger.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/CoroutineTemplate.h"
+#include "game/core/LevelController.h"
+#include "game/core/PlayerStats.h"
+#include "game/gameplay/launch/Wheel.h"
+#include "game/gameplay/traffic/Car.h"
+#include "game/presentation/CameraController.h"
+#include "game/presentation/SlowmotionController.h"
+
+namespace {
+
+Wheel* WheelOf(engine::Collider& other) { return other.GetGameObject().GetComponentInParent<Wheel>(); }
+
+}  // namespace
+
+PointOfView SlowmotionTrigger::ChooseCrashView(int carCount, int crashedCars, int uniqueEvery) {
+    if (carCount <= 0) return PointOfView::Crash;
+    if (carCount == 1) return PointOfView::CrashFull;
+    if (carCount == 2) return crashedCars % 2 != 0 ? PointOfView::Crash : PointOfView::CrashFull;
+    // A set-up error below 1 would divide by zero: every crash then counts as unique.
+    if (uniqueEvery < 1) return PointOfView::CrashFull;
+    return crashedCars % uniqueEvery == 0 ? PointOfView::CrashFull : PointOfView::Crash;
+}
+
+PointOfView SlowmotionTrigger::GetPointOfView() const {
+    const LevelController* level = LevelController::Instance();
+    const int carCount = level ? static_cast<int>(level->Cars().size()) : 0;
+    return ChooseCrashView(carCount, PlayerStats::CrashedCars, carCrashToShowUniqueCam);
+}
+
+void SlowmotionTrigger::Awake() {
+    col = GetComponent<engine::BoxCollider>();
+    car = GetGameObject().GetComponentInParent<Car>();
+}
+
+void SlowmotionTrigger::Start() {
+    engine::BoxCollider* box = col.Get();
+    if (!box) return;
+    const float yaw = GetTransform().EulerAngles().y;
+    if (std::abs(yaw - 180.0f) < 1e-3f) return;
+    glm::vec3 centre = box->Center();
+    centre.z = -centre.z;
+    box->SetCenter(centre);
+}
+
+void SlowmotionTrigger::OnTriggerEnter(engine::Collider& other) {
+    if (passed) return;
+    Wheel* wheel = WheelOf(other);
+    if (!wheel) return;
+    passed = true;
+
+    Car* hitCar = car.Get();
+    if (hitCar) wheel->PushToNearestCar(hitCar->JumpHeight());
+    wheel->SetCanJump(false);
+
+    StartRoutine(ShowCrashRoutine());
+
+    if (SlowmotionController* slowmotion = SlowmotionController::Instance()) {
+        engine::Ref<Wheel> wheelRef(wheel);
+        slowmotion->DoSlowmotion(slowmotionPreset, [wheelRef] {
+            Wheel* hitter = wheelRef.Get();
+            if (!hitter) return;
+            if (CameraController* rig = CameraController::Instance())
+                rig->SetTraget(&hitter->GetGameObject(), PointOfView::Follow);
+            hitter->AlignVelocity();
+        });
+    }
+    if (hitCar) hitCar->SetBroken();
+}
+
+void SlowmotionTrigger::OnTriggerExit(engine::Collider& other) {
+    if (Wheel* wheel = WheelOf(other)) wheel->SetCanJump(true);
+}
+
+engine::Routine SlowmotionTrigger::ShowCrashRoutine() {
+    // A moment after the hit, once the car is counted, so the view choice sees this crash.
+    co_await engine::WaitSeconds(0.1);
+    if (CameraController* rig = CameraController::Instance()) rig->SetTraget(&GetGameObject(), GetPointOfView());
+}

@@ -1,0 +1,67 @@
+#include "game/ui/CoinsUI.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "game/core/SLS.h"
+#include "game/ui/GamePalette.h"
+#include "game/ui/GameSprites.h"
+#include "game/ui/build/UiBuilder.h"
+
+namespace Norvex::UI {
+
+void CoinsUI::Init() {
+    BaseUIBehaviour::Init();
+    SaveLoadData* data = SLS::Data();
+    if (!data) return;
+    if (!following) {
+        data->Game.Coins.OnValueChanged.Subscribe(this, &CoinsUI::SetCoinsText);
+        following = true;
+    }
+    SetCoinsText(data->Game.Coins.Value());
+}
+
+void CoinsUI::OnDestroy() {
+    if (!following) return;
+    if (SaveLoadData* data = SLS::Data()) data->Game.Coins.OnValueChanged.Unsubscribe(this, &CoinsUI::SetCoinsText);
+    following = false;
+}
+
+void CoinsUI::SetCoinsText(int coinsCount) {
+    if (engine::Text* label = coinsText.Get()) label->SetText(std::to_string(coinsCount));
+    scaleTween.Kill();
+    scaleTween = engine::Tween::Scale(GetTransform(), 1.1f, 0.1f)
+                     .From(1.0f)
+                     .SetEase(engine::Ease::OutCubic)
+                     .SetLoops(2, engine::LoopType::Yoyo)
+                     .SetUpdate(true);
+}
+
+CoinsUI* BuildCoinsUI(engine::RectTransform& place) {
+    engine::RectTransform* counter = UiBuilder::Stretched("Counter", &place);
+    counter->SetPivot({0.5f, 0.5f});
+    auto* coins = counter->GetGameObject().AddComponent<CoinsUI>();
+    engine::RectTransform* content = UiBuilder::Stretched("Content", counter);
+    coins->content = &content->GetGameObject();
+    UiBuilder::Image(content, GameSprites::Panel(), Palette::Plate)->SetRaycastTarget(false);
+
+    const float height = place.Size().y > 0.0f ? place.Size().y : 76.0f;
+    const float iconSide = height - 14.0f;
+    engine::RectTransform* icon =
+        UiBuilder::Element("CoinImage", content, {0.0f, 0.5f}, {0.0f, 0.5f}, {8.0f, 0.0f}, {iconSide, iconSide});
+    coins->coinImage = UiBuilder::Image(icon, GameSprites::Coin(), engine::Colors::White);
+    coins->coinImage->SetRaycastTarget(false);
+
+    engine::RectTransform* text = engine::RectTransform::Create("CoinsText", content);
+    text->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    text->SetPivot({1.0f, 0.5f});
+    // From just right of the icon to a small margin at the right edge.
+    text->SetAnchoredPosition({-16.0f, 0.0f});
+    text->SetSizeDelta({-(iconSide + 8.0f + 8.0f + 16.0f), -6.0f});
+    coins->coinsText = UiBuilder::Label(text, "0", 42.0f, Palette::Paper, engine::Alignment::MiddleRight);
+    return coins;
+}
+
+}  // namespace Norvex::UI

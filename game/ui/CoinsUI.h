@@ -1,0 +1,38 @@
+#pragma once
+// The coin counter: the coin balance next to a coin icon. It follows every change of the
+// saved balance (awards, purchases, rewards) and pulses when it changes.
+
+#include "engine/core/Object.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/ui/BaseUIBehaviour.h"
+
+namespace Norvex::UI {
+
+class CoinsUI : public BaseUIBehaviour {
+public:
+    /// The balance label.
+    engine::Ref<engine::Text> coinsText;
+    /// The coin icon (where flying coins land).
+    engine::Ref<engine::UiImage> coinImage;
+    /// The running pulse.
+    engine::Tweener scaleTween;
+
+    /// Base Init, then follows the saved balance and shows it.
+    void Init() override;
+    /// Shows `coinsCount` and restarts the pulse from scale 1.
+    void SetCoinsText(int coinsCount);
+    /// Stops following the balance.
+    void OnDestroy() override;
+
+private:
+    bool following = false;
+};
+
+/// Builds the coin counter into `place` (plate, coin icon, balance) and returns it; the
+/// counter scales about its own centre.
+CoinsUI* BuildCoinsUI(engine::RectTransform& place);
+
+}  // namespace Norvex::UI

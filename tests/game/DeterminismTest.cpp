@@ -1,0 +1,94 @@
+// A run of the game is a function of its seed and its input: the shipped content, run headless
+// twice in one process with the same seed and the same scripted input, ends in the same state
+// of every object, bit for bit. State left behind by the first run (statics, singletons,
+// static events, pools) or anything read from the clock shows up here as a difference.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GameTestSupport.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/InputPump.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "game/content/SceneList.h"
+#include "game/services/AnalyticsHelper.h"
+#include "support/TransformHash.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int LateFrame = 600;
+
+/// The state of one run at the frames it was sampled.
+struct RunResult {
+    std::uint64_t early = 0;  // frame 1: the main scene only
+    std::uint64_t late = 0;   // LateFrame
+    std::vector<std::string> lateObjects;
+    std::size_t loadedScenes = 0;
+};
+
+class Determinism : public gametest::GameTest {
+protected:
+    // One run of the shipped game from a new player's save: `seed`, a press, a drag across the
+    // screen, a release and a few taps, LateFrame frames of 1/60 s.
+    RunResult Run(std::uint64_t seed, const std::string& name) {
+        const fs::path runDir = dataDir / name;
+        engine::Prefs::Close();
+        fs::remove_all(runDir);
+        engine::Prefs::Open(runDir);
+        AnalyticsHelper::Init();
+        engine::RenderSettings::Reset();
+        engine::Screen::SetSize(720, 1280);
+        engine::Random::Seed(seed);
+
+        RunResult result;
+        {
+            engine::Runtime runtime;
+            runtime.SetBuildList(BuildSceneList(fs::path(ROADWRECK_SOURCE_DIR) / "content"));
+            engine::InputPump& input = engine::InputPump::Current();
+            input.Schedule(90, engine::InputEvent::PointerDownAt({360.0f, 520.0f}));
+            for (int i = 1; i <= 30; ++i)
+                input.Schedule(90 + static_cast<std::uint64_t>(i),
+                               engine::InputEvent::PointerMoveTo({360.0f + 6.0f * static_cast<float>(i), 520.0f - 2.0f * i}));
+            input.Schedule(121, engine::InputEvent::PointerUpAt({540.0f, 460.0f}));
+            for (std::uint64_t frame : {200, 230, 260, 290}) input.ScheduleTap(frame, {360.0f, 300.0f + static_cast<float>(frame)});
+            runtime.LoadScene(0);
+            for (int frame = 1; frame <= LateFrame; ++frame) {
+                runtime.Frame(1.0 / 60.0);
+                if (frame == 1) result.early = testsupport::HashTransforms(runtime);
+            }
+            result.late = testsupport::HashTransforms(runtime);
+            result.lateObjects = testsupport::DescribeTransforms(runtime);
+            result.loadedScenes = runtime.LoadedSceneCount();
+            runtime.Shutdown();
+        }
+        engine::RenderSettings::Reset();
+        return result;
+    }
+};
+
+TEST_F(Determinism, TwoRunsWithTheSameSeedAndInputEndInTheSameState) {
+    const RunResult first = Run(7, "first");
+    const RunResult second = Run(7, "second");
+
+    ASSERT_EQ(first.loadedScenes, 2u) << "the main scene and the first level";
+    EXPECT_NE(first.early, first.late) << "the hash sees the level that loaded";
+    EXPECT_EQ(first.early, second.early);
+    EXPECT_EQ(first.late, second.late);
+    ASSERT_EQ(first.lateObjects.size(), second.lateObjects.size());
+    for (std::size_t i = 0; i < first.lateObjects.size(); ++i)
+        if (first.lateObjects[i] != second.lateObjects[i]) {
+            ADD_FAILURE() << "first difference at object " << i << ":\n  " << first.lateObjects[i] << "\n  " << second.lateObjects[i];
+            break;
+        }
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// The finish entry: the wheel is eased toward the centre line, three real seconds of taps
+// fill the bar (whatever slow motion does to the game), and the push is as strong as the
+// bar is full.
+
+#include "FinishTestSupport.h"
+
+#include <algorithm>
+
+#include "game/presentation/SlowmotionController.h"
+
+namespace finishtest {
+namespace {
+
+TEST(TapTapFill, TapsFillTheBarAndIdleFramesDrainItThroughTheSmoothing) {
+    // Six taps in a row, then two more close three quarters of the gap to a full bar.
+    const std::vector<float> afterEachTap{0.15f, 0.3f, 0.45f, 0.6f, 0.75f, 0.9f, 0.975f, 0.99375f};
+    float fill = 0.0f;
+    for (float expected : afterEachTap) {
+        fill = FinishAreaTrigger::NextTapTapProgress(fill, true);
+        EXPECT_NEAR(fill, expected, 1e-5f);
+    }
+    EXPECT_NEAR(FinishAreaTrigger::NextTapTapProgress(0.15f, false), 0.1425f, 1e-6f);
+    EXPECT_NEAR(FinishAreaTrigger::NextTapTapProgress(0.004f, false), 0.001f, 1e-6f) << "the clamp at 0 shortens the step";
+    EXPECT_EQ(FinishAreaTrigger::NextTapTapProgress(0.0f, false), 0.0f);
+
+    FinishAreaTrigger trigger;
+    EXPECT_FLOAT_EQ(trigger.PushForce(0.0f), 10.0f);
+    EXPECT_FLOAT_EQ(trigger.PushForce(1.0f), 200.0f);
+    EXPECT_FLOAT_EQ(trigger.PushForce(0.5f), 105.0f);
+}
+
+// Entering at 10 per second under slow motion, the player taps on `taps` frames in a row.
+class TapTap : public FinishTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TapTap, ThreeRealSecondsOfTapsSetThePushWhateverTheSlowMotion) {
+    engine::GameObject::Create("Time")->AddComponent<SlowmotionController>()->FixedTimeStep = 1.0f / 60.0f;
+    BuildScreens();
+    FinishSetup setup = CompactSetup();
+    setup.runUpLength = 30.0f;  // nothing in the way until the push
+    BuildLevel(setup);
+    Frames(2);
+    Glide(12.0f);
+    RunUntilWheelAt(-1.0f);
+    FinishAreaTrigger& trigger = *finish->finishCameraTrigger;
+    for (int i = 0; i < 30 && !trigger.IsTapping(); ++i) Frames(1);
+    ASSERT_TRUE(trigger.IsTapping());
+    const double start = engine::Time::UnscaledTime();
+
+    float expected = trigger.TapTapProgress();
+    for (int tap = 0; tap < GetParam(); ++tap) {
+        engine::InputPump::Current().Push(engine::InputEvent::PointerDownAt({360.0f, 300.0f}));
+        Frames(1);
+        expected = FinishAreaTrigger::NextTapTapProgress(expected, true);
+        EXPECT_NEAR(panel->bar->FillAmount(), expected, 1e-5f) << "the bar shows the fill after tap " << tap + 1;
+        engine::InputPump::Current().Push(engine::InputEvent::PointerUpAt({360.0f, 300.0f}));
+        Frames(1);
+        expected = FinishAreaTrigger::NextTapTapProgress(expected, false);
+    }
+
+    float beforePush = body->Velocity().z;
+    float slowest = 1.0f;
+    while (trigger.IsTapping() && engine::Time::UnscaledTime() - start < 4.0) {
+        beforePush = body->Velocity().z;
+        slowest = std::min(slowest, engine::Time::TimeScale());
+        Frames(1);
+    }
+    EXPECT_LE(slowest, 0.25f) << "the entry slowed the game down";
+    ASSERT_FALSE(trigger.IsTapping());
+    EXPECT_NEAR(engine::Time::UnscaledTime() - start, FinishAreaTrigger::TapTapDuration, 2.0 / 60.0);
+    const float fill = trigger.TapTapProgress();
+    if (GetParam() == 0) EXPECT_EQ(fill, 0.0f);
+    else EXPECT_GT(fill, 0.0f);
+    Frames(2);  // the push acts in the next physics step
+    EXPECT_NEAR(body->Velocity().z - beforePush, trigger.PushForce(fill), 0.05f * trigger.PushForce(fill));
+    Frames(30);
+    EXPECT_FALSE(panel->content->ActiveSelf()) << "the bar went away";
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, TapTap, ::testing::Values(0, 3, 12));
+
+TEST_F(FinishTest, TheWheelIsEasedToTheCentreOnlyFromFarOffIt) {
+    struct Case {
+        float enterX;
+        float settledX;
+    };
+    BuildLevel();
+    Frames(2);
+    for (const Case& c : {Case{3.5f, 1.0f}, Case{-2.0f, -2.0f}, Case{-2.5f, -1.0f}, Case{1.5f, 1.5f}}) {
+        wheel->GetTransform().SetPosition({c.enterX, 3.0f, -5.0f});
+        finish->finishCameraTrigger->FixWheelPosition(wheel);
+        EXPECT_EQ(wheel->GetTransform().Parent(), &road->GetTransform());
+        Frames(35);
+        const glm::vec3 settled = wheel->GetTransform().Position();
+        EXPECT_NEAR(settled.x, c.settledX, 1e-4f) << c.enterX;
+        EXPECT_NEAR(settled.y, wheel->GetSize() + 0.5f, 1e-4f) << "the riding height";
+    }
+}
+
+}  // namespace
+}  // namespace finishtest

@@ -1,0 +1,142 @@
+// The wheel's force model and feedback: no drive before its first ground contact however
+// fast it flies, then drive, the speed cap and the pull toward the nearest car; the speed
+// read-out never shows more than the cap; one take-off shake per flight; smoke on contact.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <glm/glm.hpp>
+
+#include "LaunchTestSupport.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Haptics.h"
+#include "game/gameplay/launch/LaunchLayers.h"
+
+namespace {
+
+using launchtest::LaunchTest;
+
+class WheelRun : public LaunchTest {
+protected:
+    // Presses, holds until the last pull step lands on an odd second, and releases: a full pull.
+    void LaunchFull() {
+        Press();
+        Run(3);
+        NextFrameAt(1.0);
+        Run(1);
+        Lift();
+        Run(1);
+    }
+    // Frames until the first ground contact (at most `limit`).
+    void RunUntilGrounded(int limit = 400) {
+        for (int i = 0; i < limit && !wheel.wheel->GroundTouched(); ++i) Run(1);
+        ASSERT_TRUE(wheel.wheel->GroundTouched()) << "the wheel never touched the road";
+    }
+    float Speed() const { return glm::length(wheel.wheel->Body()->Velocity()); }
+    float X() const { return wheel.wheel->GetTransform().Position().x; }
+};
+
+TEST_F(WheelRun, NoDriveOrCapBeforeTheFirstGroundContactThenCappedDrive) {
+    BuildAll();
+    sling.slingshot->AddPower(1000.0f);  // ceiling 300, far above the speed cap of 50
+    LaunchFull();
+    ASSERT_FALSE(wheel.wheel->GroundTouched());
+    Run(5);
+    ASSERT_FALSE(wheel.wheel->GroundTouched()) << "still in the air";
+    EXPECT_GT(Speed(), 290.0f) << "in flight nothing caps or drives the wheel";
+    EXPECT_EQ(wheel.ui->speedText->Text(), "50 KM\\H") << "the read-out shows at most the cap";
+
+    const int poolBefore = PoolManager::Instance()->IdleCount(wheel.smokeEffectAsset->GetGameObject());
+    RunUntilGrounded();
+    EXPECT_LT(PoolManager::Instance()->IdleCount(wheel.smokeEffectAsset->GetGameObject()), poolBefore)
+        << "the contact puffed smoke";
+    Run(3);
+    EXPECT_LE(Speed(), wheel.wheel->maxMoveSpeed + 0.5f) << "capped from the first contact on";
+    Run(60);
+    EXPECT_NEAR(Speed(), wheel.wheel->maxMoveSpeed, 2.0f) << "driving at its top speed";
+    EXPECT_GT(wheel.wheel->Body()->AngularVelocity().x, 10.0f) << "it rolls forward";
+    EXPECT_NEAR(X(), 0.0f, 0.05f) << "no car: no steering";
+    EXPECT_EQ(wheel.ui->speedText->Text(), "50 KM\\H");
+}
+
+TEST_F(WheelRun, AfterItsFirstContactTheWheelIsPulledTowardTheNearestCar) {
+    BuildAll({{2.6f, 0.0f, 95.0f}});
+    sling.slingshot->AddPower(0.0f);  // ceiling 50: lands about 24 units out
+    LaunchFull();
+    RunUntilGrounded();
+    EXPECT_NEAR(X(), 0.0f, 0.05f) << "no steering in flight";
+    ASSERT_EQ(controller->GetNearestCar(), cars[0]);
+    Run(50);
+    EXPECT_GT(X(), 0.4f) << "drawn toward the car's side of the road";
+    const float drift = wheel.wheel->Body()->Velocity().x;
+    EXPECT_GT(drift, 0.0f);
+    EXPECT_LE(drift, wheel.wheel->velocityXMinMax.y + 1e-3f) << "the sideways speed is capped";
+}
+
+TEST_F(WheelRun, ClampVelocityCapsTheSpeedAndTheDriftAndKeepsOnlyTheRoll) {
+    struct Case {
+        glm::vec3 velocity;
+        glm::vec3 expected;
+    };
+    // Cap 50, drift within (-2, 2). (30, 10, 60) is 70 long: scaled by 5/7, then x clamped.
+    const Case cases[] = {{{30.0f, 10.0f, 60.0f}, {2.0f, 50.0f / 7.0f, 300.0f / 7.0f}},
+                          {{-5.0f, 0.0f, 10.0f}, {-2.0f, 0.0f, 10.0f}},
+                          {{1.0f, -3.0f, 20.0f}, {1.0f, -3.0f, 20.0f}},
+                          {{0.0f, 0.0f, 50.0f}, {0.0f, 0.0f, 50.0f}}};
+    BuildAll();
+    engine::Rigidbody* body = wheel.wheel->Body();
+    wheel.wheel->GetTransform().SetParent(nullptr, true);
+    body->SetIsKinematic(false);
+    for (const Case& c : cases) {
+        body->SetVelocity(c.velocity);
+        body->SetAngularVelocity({4.0f, 1.0f, -2.0f});
+        wheel.wheel->ClampVelocity();
+        const glm::vec3 v = body->Velocity();
+        EXPECT_NEAR(glm::distance(v, c.expected), 0.0f, 1e-3f) << c.velocity.x << " " << c.velocity.y << " " << c.velocity.z;
+        EXPECT_EQ(body->AngularVelocity(), glm::vec3(4.0f, 0.0f, 0.0f));
+    }
+}
+
+TEST(WheelReadout, ShowsTheSpeedRoundedToAWholeNumber) {
+    EXPECT_EQ(WheelUI::SpeedText(0.0f), "0 KM\\H");
+    EXPECT_EQ(WheelUI::SpeedText(42.4f), "42 KM\\H");
+    EXPECT_EQ(WheelUI::SpeedText(42.5f), "43 KM\\H");
+    EXPECT_EQ(WheelUI::SpeedText(50.0f), "50 KM\\H");
+}
+
+TEST_F(WheelRun, ATakeOffShakesOncePerFlight) {
+    BuildAll();
+    Wheel& w = *wheel.wheel;
+    w.GetTransform().SetParent(nullptr, true);
+    w.GetTransform().SetPosition({0.0f, 8.0f, 0.0f});  // well above the road: airborne
+    engine::Collision leftRoad;
+    leftRoad.collider = level->GetTransform().Find("Road")->GetGameObject().GetComponent<engine::Collider>();
+    engine::Haptics::ResetCounts();
+
+    wheel.shake->OnCollisionExit(leftRoad);
+    Run(3);
+    EXPECT_EQ(engine::Haptics::PlayedCount(engine::HapticPulse::Light), 0) << "a tenth of a second first";
+    Run(5);
+    EXPECT_EQ(engine::Haptics::PlayedCount(engine::HapticPulse::Light), 1);
+    EXPECT_TRUE(wheel.shake->HasShake());
+
+    wheel.shake->OnCollisionExit(leftRoad);
+    Run(10);
+    EXPECT_EQ(engine::Haptics::PlayedCount(engine::HapticPulse::Light), 1) << "no second shake without a landing";
+
+    wheel.shake->OnCollisionEnter(leftRoad);
+    EXPECT_TRUE(w.GroundTouched()) << "a ground contact switches the drive on";
+    EXPECT_FALSE(wheel.shake->HasShake());
+    w.SetCanJump(false);
+    wheel.shake->OnCollisionExit(leftRoad);
+    Run(10);
+    EXPECT_EQ(engine::Haptics::PlayedCount(engine::HapticPulse::Light), 1) << "inside a jump trigger: no shake";
+    w.SetCanJump(true);
+    wheel.shake->OnCollisionExit(leftRoad);
+    Run(10);
+    EXPECT_EQ(engine::Haptics::PlayedCount(engine::HapticPulse::Light), 2);
+}
+
+}  // namespace
