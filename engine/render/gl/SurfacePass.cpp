@@ -247,6 +247,9 @@ bool SurfacePass::Warm(const LightingState& lighting, GLuint hardShadowMap, GLui
         for (int i = 0; i < SurfaceVariant::Count; ++i) {
             const SurfaceVariant v = SurfaceVariant::FromIndex(i);
             if (!v.Valid()) continue;
+            // The driver translates each program once per blend state: see-through surfaces that
+            // take shadows are rare enough to pay for theirs when they first show.
+            if (state > 0 && v.shadows > 0) continue;
             SurfaceProgram* p = Use(v, view, lighting);
             if (!p) return false;
             if (v.shadows > 0) {

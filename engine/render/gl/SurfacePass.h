@@ -34,8 +34,8 @@ public:
     void DrawExtraPasses(const ViewState& view, FrameContext& frame);
     /// Transparent and additive surfaces, farthest first.
     void DrawTransparent(const ViewState& view, FrameContext& frame);
-    /// Builds every variant and draws each once, in every blend state, into the middle of the
-    /// viewport, so that the driver has translated them all for the bound framebuffer. Shadowed
+    /// Builds every variant and draws each once into the middle of the viewport, opaque and (those
+    /// without shadows) in the transparent and additive blend states, so that the driver has translated them all for the bound framebuffer. Shadowed
     /// variants sample the given maps (filtered as hard and soft shadows are), textured ones
     /// `texture`; the mesh drawn is `vao` (clip-space positions). False when a variant does not compile.
     bool Warm(const LightingState& lighting, GLuint hardShadowMap, GLuint softShadowMap, GLuint texture, GLuint vao,
