@@ -302,8 +302,13 @@ void Renderer::Render() {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    // A first camera that covers the target with sky paints every pixel, so its colour needs no clear.
+    const Camera* first = s.cameras.empty() ? nullptr : s.cameras.front();
+    const glm::vec4 firstRect = first ? first->Rect() : glm::vec4(0.0f);
+    const bool skyEverywhere = first && first->ClearFlags() == CameraClear::Sky && firstRect.x <= 0.0f &&
+                               firstRect.y <= 0.0f && firstRect.x + firstRect.z >= 1.0f && firstRect.y + firstRect.w >= 1.0f;
     s.timer.Begin(RenderPassKind::Clear);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear((skyEverywhere ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     s.timer.End();
     s.freshTarget = true;
     for (Camera* camera : s.cameras) s.DrawCamera(*camera, targetWidth, targetHeight, frame);
