@@ -163,7 +163,9 @@ void Renderer::Warm() {
         glBlitFramebuffer(0, 0, std::max(1, width / 2), std::max(1, height / 2), 0, 0, std::max(1, width),
                           std::max(1, height), GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        s.present.Draw(s.sceneTarget.ColorTexture(), s.sky.EmptyVertexArray(), std::max(1, width), std::max(1, height), 0.0f);
+        for (float aberration : {0.0f, 0.5f})
+            s.present.Draw(s.sceneTarget.ColorTexture(), s.sky.EmptyVertexArray(), std::max(1, width), std::max(1, height),
+                           aberration);
     }
     // Nothing of the warm-up stays on screen.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

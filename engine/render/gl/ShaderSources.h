@@ -17,6 +17,8 @@ extern const char* const SkyVertex;
 extern const char* const SkyFragment;
 /// Scene target to the screen: upscale plus chromatic aberration.
 extern const char* const PresentFragment;
+/// The same stretch without aberration: one texture read a pixel.
+extern const char* const PresentPlainFragment;
 /// Particles and world-space text: world-space quads with a colour per vertex.
 extern const char* const SpriteVertex;
 extern const char* const SpriteFragment;

@@ -224,6 +224,10 @@ TEST_F(RendererTest, RenderScaleShrinksTheSceneImageButNotTheFrame) {
     EXPECT_EQ(GetRenderer().Stats().sceneHeight, Height / 2);
     EXPECT_EQ(frame.width, Width);
     ExpectNear(PixelOf(frame, *cam, {0, 0, 0}), {255, 0, 255}, 2, "upscaled box");
+    // Half scale reaches the screen by a blit, other scales by the filtered stretch: the same box.
+    engine::RenderPipeline::SetRenderScale(0.75f);
+    ExpectNear(PixelOf(Frames(), *cam, {0, 0, 0}), {255, 0, 255}, 2, "box stretched from three quarters");
+    ExpectNear(PixelOf(LastFrame(), *cam, {2, 2, 0}), {0, 0, 0}, 2, "background stretched from three quarters");
     engine::RenderPipeline::SetRenderScale(7.0f);
     EXPECT_FLOAT_EQ(engine::RenderPipeline::RenderScale(), 2.0f);
 }
