@@ -167,10 +167,12 @@ int main(int argc, char** argv) {
 
     // Until the first level is in and its cover has gone.
     engine::FrameTimes loading;
+    engine::FrameTimes loadingRender;  // their render steps: what of a loading frame is drawing
     for (int i = 0; i < 600; ++i) {
         const auto start = std::chrono::steady_clock::now();
         shell.RunFrame();
         loading.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        loadingRender.Add(renderer.Stats().milliseconds);
         SceneFaderContoller* fader = engine::FindObjectOfType<SceneFaderContoller>();
         if (runtime.LoadedSceneCount() == 2 && fader && !fader->IsInputBlocked()) break;
     }
@@ -181,6 +183,7 @@ int main(int argc, char** argv) {
     std::printf("main scene over level 1 at 720 x 1280, %ld frames per run%s\n", frames, withoutScreens ? ", screens off" : "");
     std::printf("warm-up %.1f ms; the uncover %.1f ms after the start\n", warmCost, toUncover);
     std::printf("%s\n", loading.Summary("frames to the uncover").c_str());
+    std::printf("%s\n", loadingRender.Summary("their render steps").c_str());
 
     if (traceAllocations) {
         TraceAllocation(0);  // the first backtrace loads the unwinder; keep that out of the trace

@@ -16,6 +16,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/gl/FrameContext.h"
 #include "engine/render/gl/GpuResources.h"
@@ -144,7 +145,18 @@ void Renderer::Warm() {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
     glBindVertexArray(0);
 
-    s.shadows.Warm(vao, 3);
+    const Light* sun = Light::Sun();
+    s.shadows.Warm(vao, 3, sun ? sun->ShadowBias() : Light::DefaultShadowBias);
+    // Material textures as the resources make them (repeating, filtered or by point: a clamped
+    // one pays for its own translation on first use). Larger than one texel, so that building
+    // their mipmaps warms that path of the driver too.
+    const std::vector<std::uint8_t> white(4 * 4 * 4, 255);
+    auto filtered = std::make_shared<Texture>(4, 4, white);
+    auto pointSampled = std::make_shared<Texture>(4, 4, white);
+    filtered->SetFilter(TextureFilter::Bilinear);
+    pointSampled->SetFilter(TextureFilter::Point);
+    const GLuint filteredTexture = s.resources->Texture(*filtered);
+    const GLuint pointTexture = s.resources->Texture(*pointSampled);
     // Into the scene target and the screen: the driver translates a program for the target it draws to.
     const int width = Screen::Width();
     const int height = Screen::Height();
@@ -152,7 +164,7 @@ void Renderer::Warm() {
     for (int pass = 0; pass < (target ? 2 : 1); ++pass) {
         glBindFramebuffer(GL_FRAMEBUFFER, pass == 0 ? 0 : s.sceneTarget.Framebuffer());
         glViewport(0, 0, std::max(1, width), std::max(1, height));
-        if (!s.surfaces.Warm(SceneLighting(), s.shadows.WarmMap(false), s.shadows.WarmMap(true), s.surfaces.WhiteTexture(),
+        if (!s.surfaces.Warm(SceneLighting(), s.shadows.WarmMap(false), s.shadows.WarmMap(true), {filteredTexture, pointTexture},
                              vao, 3))
             Log::Warning("a surface program variant does not build on this GL driver");
     }

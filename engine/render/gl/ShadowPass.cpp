@@ -81,6 +81,9 @@ bool FitToBand(const glm::vec3 (&corners)[8], float low, float high, const glm::
     return true;
 }
 
+// Pushes casters away from the sun by `bias`, so that lit faces do not shadow themselves.
+void ApplyCasterOffset(float bias) { glPolygonOffset(1.1f * bias, 2.0f * bias); }
+
 }  // namespace
 
 ShadowPass::~ShadowPass() {
@@ -144,7 +147,7 @@ void ShadowPass::Render(const Light& sun, LightShadows edges, const Camera& came
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.1f * sun.ShadowBias(), 2.0f * sun.ShadowBias());
+    ApplyCasterOffset(sun.ShadowBias());
     program.Use();
     for (MeshRenderer* r : RenderRegistry<MeshRenderer>::All()) {
         if (!r->CastShadows() || !r->Mesh() || r->Mesh()->Indices().empty()) continue;
@@ -183,7 +186,7 @@ void ShadowPass::Render(const Light& sun, LightShadows edges, const Camera& came
     frame.stats.shadowMapSize = size;
 }
 
-void ShadowPass::Warm(GLuint vao, GLsizei indexCount) {
+void ShadowPass::Warm(GLuint vao, GLsizei indexCount, float bias) {
     for (int soft = 0; soft < 2; ++soft) {
         if (warmMaps[soft]) continue;
         glGenTextures(1, &warmMaps[soft]);
@@ -199,6 +202,7 @@ void ShadowPass::Warm(GLuint vao, GLsizei indexCount) {
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
+    ApplyCasterOffset(bias);  // the driver translates the draw for its offset too
     program.Use();
     const glm::mat4 identity(1.0f);
     glUniformMatrix4fv(modelViewProj, 1, GL_FALSE, glm::value_ptr(identity));

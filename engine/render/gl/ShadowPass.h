@@ -26,9 +26,10 @@ public:
     /// Draws the shadow map of `sun` with hard or soft edges for `camera` and fills the shadow
     /// fields of `frame.lighting`; leaves them empty when nothing in view receives shadows.
     void Render(const Light& sun, LightShadows edges, const Camera& camera, FrameContext& frame);
-    /// Draws the depth program once with the mesh of `vao`, and makes two small maps sampled as
-    /// hard and soft shadows are, for warming the surface programs (see WarmMap).
-    void Warm(GLuint vao, GLsizei indexCount);
+    /// Draws the depth program once with the mesh of `vao` and the caster offset of a sun with
+    /// shadow bias `bias`, and makes two small maps sampled as hard and soft shadows are, for
+    /// warming the surface programs (see WarmMap).
+    void Warm(GLuint vao, GLsizei indexCount, float bias);
     /// A small depth map filtered like a hard (false) or soft (true) shadow map; valid after Warm().
     GLuint WarmMap(bool soft) const { return warmMaps[soft ? 1 : 0]; }
 

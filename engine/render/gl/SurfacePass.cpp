@@ -227,13 +227,12 @@ void SurfacePass::DrawTransparent(const ViewState& view, FrameContext& frame) {
     glFrontFace(GL_CW);
 }
 
-bool SurfacePass::Warm(const LightingState& lighting, GLuint hardShadowMap, GLuint softShadowMap, GLuint texture,
-                       GLuint vao, GLsizei indexCount) {
+bool SurfacePass::Warm(const LightingState& lighting, GLuint hardShadowMap, GLuint softShadowMap,
+                       std::initializer_list<GLuint> textures, GLuint vao, GLsizei indexCount) {
     if (!programs.BuildAll()) return false;
     ViewState view;  // identity matrices: the triangle is in clip space
     BeginView(lighting);
     glBindVertexArray(vao);
-    glBindTexture(GL_TEXTURE_2D, texture);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     const glm::mat4 identity(1.0f);
@@ -261,7 +260,12 @@ bool SurfacePass::Warm(const LightingState& lighting, GLuint hardShadowMap, GLui
             if (v.lit) glUniformMatrix3fv(p->normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
             if (v.texture) glUniform4f(p->texST, 1.0f, 1.0f, 0.0f, 0.0f);
             glUniform4f(p->color, 1.0f, 1.0f, 1.0f, 0.0f);
-            glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+            // The driver's translation also depends on how the texture is sampled.
+            for (GLuint texture : textures) {
+                glBindTexture(GL_TEXTURE_2D, texture);
+                glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+                if (!v.texture) break;
+            }
         }
     }
     glDepthMask(GL_TRUE);

@@ -4,6 +4,7 @@
 // variant of the features it uses (SurfacePrograms).
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/render/gl/FrameContext.h"
@@ -37,9 +38,9 @@ public:
     /// Builds every variant and draws each once into the middle of the viewport, opaque and (those
     /// without shadows) in the transparent and additive blend states, so that the driver has translated them all for the bound framebuffer. Shadowed
     /// variants sample the given maps (filtered as hard and soft shadows are), textured ones
-    /// `texture`; the mesh drawn is `vao` (clip-space positions). False when a variant does not compile.
-    bool Warm(const LightingState& lighting, GLuint hardShadowMap, GLuint softShadowMap, GLuint texture, GLuint vao,
-              GLsizei indexCount);
+    /// each of `textures` (sampled as material textures are); the mesh drawn is `vao` (clip-space positions). False when a variant does not compile.
+    bool Warm(const LightingState& lighting, GLuint hardShadowMap, GLuint softShadowMap,
+              std::initializer_list<GLuint> textures, GLuint vao, GLsizei indexCount);
     /// A 1 x 1 white texture (what untextured materials would sample).
     GLuint WhiteTexture() const { return whiteTexture; }
 
