@@ -18,6 +18,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AppShell.h"
 #include "engine/platform/InputPump.h"
+#include "engine/render/Renderer.h"
 #include "game/content/ContentError.h"
 #include "game/content/SceneList.h"
 #include "game/core/EventTrace.h"
@@ -110,6 +111,8 @@ int RunGame(const Options& options, const char* argv0) {
     int status = 0;
     try {
         runtime.LoadScene(0);
+        // Shaders and glyphs are made now, under the cover, not in the first frames a player sees.
+        if (engine::Renderer* renderer = shell.GetRenderer()) renderer->Warm();
         status = shell.Run();
     } catch (const ContentError& e) {
         return Fail(e.what(), 1);

@@ -1,13 +1,21 @@
 // Cost of one rendered frame of the game as the player sees it: the main scene with its
 // screens over the first level, at the design size of 720 x 1280, headless through the
-// offscreen driver. Runs until the level is loaded and uncovered, then times 300 frames
-// (waiting for the GPU each frame) and prints the median and the worst.
+// offscreen driver. Runs until the level is loaded and uncovered, then times frames (waiting
+// for the GPU each frame) and prints the median and the worst, the GPU time of each pass
+// (timer queries) and the C++ allocations (operator new) of each frame: the game's and the
+// engine's own, not the GL driver's. An idle frame should make none.
 //
-//   main_scene_frame_bench [--frames N] [--content DIR] [--without-screens]
+//   main_scene_frame_bench [--frames N] [--content DIR] [--without-screens] [--no-warm]
+//                          [--quality as-built|high|low|all] [--trace-allocations]
 //
 // --without-screens switches the screen canvases off after the load, to show their share.
-// It also counts the C++ allocations (operator new) of each timed frame: the game's and the
-// engine's own, not the GL driver's.
+// --no-warm skips Renderer::Warm(), to show what the first frames pay without it.
+// --quality picks the render settings timed: the level as built, a quality preset, or all three.
+// --trace-allocations prints the call stack of every allocation of a few timed frames
+// (addresses; feed them to addr2line -Cfe <this program>).
+
+#include <execinfo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -17,12 +25,14 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/AppShell.h"
 #include "engine/platform/FrameTimes.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/content/SceneList.h"
@@ -30,26 +40,105 @@
 
 namespace {
 std::atomic<long> allocationCount{0};
+std::atomic<bool> tracing{false};
+
+// Prints the stack of one allocation to stderr without allocating.
+void TraceAllocation(std::size_t size) {
+    tracing = false;  // no tracing of what the tracing does
+    void* frames[24];
+    const int depth = backtrace(frames, 24);
+    char line[64];
+    const int n = std::snprintf(line, sizeof line, "allocation of %zu bytes:\n", size);
+    if (write(STDERR_FILENO, line, static_cast<std::size_t>(n)) < 0) return;
+    backtrace_symbols_fd(frames + 2, depth - 2, STDERR_FILENO);
+    tracing = true;
+}
 }  // namespace
 
 void* operator new(std::size_t size) {
     allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (tracing.load(std::memory_order_relaxed)) TraceAllocation(size);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// Kept out of line: inlined next to a standard container, the pairing of new and free reads to
+// the compiler as a mismatch.
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using engine::RenderPassKind;
+
+// The figures of one timed run.
+struct Run {
+    std::string name;
+    engine::FrameTimes frames;
+    engine::FrameTimes renderSteps;
+    std::vector<engine::FrameTimes> passes{static_cast<std::size_t>(RenderPassKind::Count)};
+    engine::FrameTimes passSums;
+    long allocations = 0;
+    long mostAllocations = 0;
+    engine::RenderStats last;
+};
+
+void TimeFrames(engine::AppShell& shell, long count, Run& run) {
+    engine::Renderer& renderer = *shell.GetRenderer();
+    for (long i = 0; i < count; ++i) {
+        const long allocationsBefore = allocationCount.load();
+        const auto start = std::chrono::steady_clock::now();
+        shell.RunFrame();
+        const double cost = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const long made = allocationCount.load() - allocationsBefore;
+        // The figures are stored after the count, so that the bench's own lists stay out of it.
+        run.frames.Add(cost);
+        run.renderSteps.Add(renderer.Stats().milliseconds);
+        for (int p = 0; p < static_cast<int>(RenderPassKind::Count); ++p)
+            run.passes[static_cast<std::size_t>(p)].Add(renderer.Stats().passes.milliseconds[p]);
+        run.passSums.Add(renderer.Stats().passes.Total());
+        run.allocations += made;
+        run.mostAllocations = std::max(run.mostAllocations, made);
+    }
+    run.last = renderer.Stats();
+}
+
+void Print(const Run& run, long count) {
+    const engine::RenderStats& s = run.last;
+    std::printf("[%s] scene %d x %d, shadow map %d, %d draw calls, %d triangles, %d shadow casters\n", run.name.c_str(),
+                s.sceneWidth, s.sceneHeight, s.shadowMapSize, s.drawCalls, s.triangles, s.shadowCasters);
+    std::printf("  %s\n", run.frames.Summary("frame cost").c_str());
+    std::printf("  %s\n", run.renderSteps.Summary("render step").c_str());
+    std::printf("  GPU median per pass (ms):");
+    for (int p = 0; p < static_cast<int>(RenderPassKind::Count); ++p)
+        std::printf(" %s %.2f", engine::RenderPassName(static_cast<RenderPassKind>(p)),
+                    run.passes[static_cast<std::size_t>(p)].Median());
+    std::printf(" | sum %.2f\n", run.passSums.Median());
+    std::printf("  allocations per frame: mean %.1f, most %ld\n",
+                count > 0 ? static_cast<double>(run.allocations) / static_cast<double>(count) : 0.0, run.mostAllocations);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    long frames = 300;
+    long frames = 200;
     bool withoutScreens = false;
+    bool warm = true;
+    bool traceAllocations = false;
+    std::string quality = "all";
     // The project's content folder, found from this source file unless given.
     std::filesystem::path content = std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--without-screens") withoutScreens = true;
+        else if (arg == "--no-warm") warm = false;
+        else if (arg == "--trace-allocations") traceAllocations = true;
         else if (arg == "--frames" && i + 1 < argc) frames = std::atol(argv[++i]);
         else if (arg == "--content" && i + 1 < argc) content = argv[++i];
+        else if (arg == "--quality" && i + 1 < argc) quality = argv[++i];
+        else {
+            std::fprintf(stderr, "main_scene_frame_bench: unknown argument '%s'\n", arg.c_str());
+            return 2;
+        }
     }
 
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
@@ -62,41 +151,65 @@ int main(int argc, char** argv) {
     options.headless = true;
     options.width = 720;
     options.height = 1280;
-    options.printFrameTimes = true;  // the renderer waits for the GPU, so a frame's time is its whole cost
     engine::AppShell shell(options);
     if (!shell.Open(runtime)) {
         std::fprintf(stderr, "main_scene_frame_bench: %s\n", shell.Error().c_str());
         return 1;
     }
+    engine::Renderer& renderer = *shell.GetRenderer();
+    // The renderer waits for the GPU, so a frame's time is its whole cost.
+    renderer.SetFinishEachFrame(true);
     runtime.SetBuildList(BuildSceneList(content));
     runtime.LoadScene(0);
+    const auto opened = std::chrono::steady_clock::now();
+    if (warm) renderer.Warm();
+    const double warmCost = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened).count();
 
     // Until the first level is in and its cover has gone.
+    engine::FrameTimes loading;
+    engine::FrameTimes loadingRender;  // their render steps: what of a loading frame is drawing
     for (int i = 0; i < 600; ++i) {
+        const auto start = std::chrono::steady_clock::now();
         shell.RunFrame();
+        loading.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        loadingRender.Add(renderer.Stats().milliseconds);
         SceneFaderContoller* fader = engine::FindObjectOfType<SceneFaderContoller>();
         if (runtime.LoadedSceneCount() == 2 && fader && !fader->IsInputBlocked()) break;
     }
+    const double toUncover = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened).count();
     if (withoutScreens)
         for (engine::Canvas* canvas : engine::Canvas::RootCanvases()) canvas->GetGameObject().SetActive(false);
-    engine::FrameTimes costs;
-    engine::FrameTimes renderCosts;
-    long allocations = 0, mostAllocations = 0;
-    for (long i = 0; i < frames; ++i) {
-        const long allocationsBefore = allocationCount.load();
-        const auto start = std::chrono::steady_clock::now();
-        shell.RunFrame();
-        costs.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        renderCosts.Add(shell.GetRenderer()->Stats().milliseconds);
-        const long made = allocationCount.load() - allocationsBefore;
-        allocations += made;
-        mostAllocations = std::max(mostAllocations, made);
+
+    std::printf("main scene over level 1 at 720 x 1280, %ld frames per run%s\n", frames, withoutScreens ? ", screens off" : "");
+    std::printf("warm-up %.1f ms; the uncover %.1f ms after the start\n", warmCost, toUncover);
+    std::printf("%s\n", loading.Summary("frames to the uncover").c_str());
+    std::printf("%s\n", loadingRender.Summary("their render steps").c_str());
+
+    if (traceAllocations) {
+        TraceAllocation(0);  // the first backtrace loads the unwinder; keep that out of the trace
+        std::fprintf(stderr, "--- allocations of three frames after the uncover ---\n");
+        tracing = true;
+        for (int i = 0; i < 3; ++i) shell.RunFrame();
+        tracing = false;
     }
-    std::printf("main scene over level 1 at 720 x 1280, %ld frames%s\n", frames, withoutScreens ? ", screens off" : "");
-    std::printf("%s\n", costs.Summary("frame cost").c_str());
-    std::printf("%s\n", renderCosts.Summary("render step").c_str());
-    std::printf("allocations per frame: mean %.1f, most %ld\n", frames > 0 ? static_cast<double>(allocations) / frames : 0.0,
-                mostAllocations);
+
+    renderer.SetPassTiming(true);
+    // The level as built first: the first frames after the uncover are the ones a player sees first.
+    std::vector<std::string> qualities;
+    if (quality == "all") qualities = {"as-built", "high", "low"};
+    else qualities = {quality};
+    for (const std::string& q : qualities) {
+        if (q == "high") engine::ApplyRenderQuality(engine::RenderQuality::High());
+        else if (q == "low") engine::ApplyRenderQuality(engine::RenderQuality::Low());
+        else if (q != "as-built") {
+            std::fprintf(stderr, "main_scene_frame_bench: unknown quality '%s'\n", q.c_str());
+            return 2;
+        }
+        Run run;
+        run.name = q;
+        TimeFrames(shell, frames, run);
+        Print(run, frames);
+    }
     shell.Close();
     runtime.Shutdown();
     engine::Prefs::Close();

@@ -783,7 +783,9 @@ void Runtime::ResumeReady(std::vector<std::shared_ptr<RoutineState>>& list,
     }
     // The ones still waiting go back first; waits armed while resuming are appended after them.
     list.swap(keep);
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+    // Start sequences are unique, so no two keys tie: a plain sort gives the stable order
+    // without the scratch buffer a stable sort allocates.
+    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
         if (a->host != b->host) return RunsBefore(a->host, b->host);
         return a->sequence < b->sequence;
     });

@@ -6,6 +6,7 @@
 // (destroys flushed, scene loads and unloads advanced).
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>

@@ -14,16 +14,25 @@ namespace engine {
 Camera::~Camera() { RenderRegistry<Camera>::Remove(this); }
 
 Camera* Camera::Main() {
-    const auto& all = RenderRegistry<Camera>::All();
+    const auto all = RenderRegistry<Camera>::All();
     for (Camera* c : all)
         if (c->GetGameObject().Tag() == MainCameraTag) return c;
     return all.empty() ? nullptr : all.front();
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> out = RenderRegistry<Camera>::All();
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*> out;
+    CollectCameras(out);
     return out;
+}
+
+void Camera::CollectCameras(std::vector<Camera*>& out) {
+    out.clear();
+    // Insertion by depth keeps enable order among equal depths and needs no scratch memory.
+    for (Camera* c : RenderRegistry<Camera>::All()) {
+        out.push_back(c);
+        for (std::size_t i = out.size() - 1; i > 0 && out[i - 1]->depth > out[i]->depth; --i) std::swap(out[i - 1], out[i]);
+    }
 }
 
 void Camera::SetFieldOfView(float degrees) { fieldOfView = std::clamp(degrees, 0.01f, 179.0f); }

@@ -31,6 +31,8 @@ public:
     static Camera* Main();
     /// Running cameras in drawing order (ascending depth, then enable order).
     static std::vector<Camera*> AllCameras();
+    /// The same into `out` (cleared first), which keeps its memory from call to call.
+    static void CollectCameras(std::vector<Camera*>& out);
 
     /// Vertical field of view in degrees (perspective).
     float FieldOfView() const { return fieldOfView; }

@@ -10,10 +10,8 @@ namespace engine {
 Light::~Light() { RenderRegistry<Light>::Remove(this); }
 
 Light* Light::Sun() {
-    const auto& all = RenderRegistry<Light>::All();
-    if (Light* chosen = RenderSettings::Sun(); chosen && std::find(all.begin(), all.end(), chosen) != all.end())
-        return chosen;
-    for (Light* l : all)
+    if (Light* chosen = RenderSettings::Sun(); chosen && RenderRegistry<Light>::Contains(chosen)) return chosen;
+    for (Light* l : RenderRegistry<Light>::All())
         if (l->Type() == LightType::Directional) return l;
     return nullptr;
 }

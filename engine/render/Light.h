@@ -15,6 +15,9 @@ enum class LightShadows { None, Hard, Soft };
 
 class Light : public Component {
 public:
+    /// The shadow bias a new light starts with.
+    static constexpr float DefaultShadowBias = 1.0f;
+
     /// A warm white sun without shadows.
     Light() = default;
     Light(const Light&) = default;
@@ -57,7 +60,7 @@ private:
     float intensity = 1.0f;
     LightShadows shadows = LightShadows::None;
     float shadowStrength = 1.0f;
-    float shadowBias = 1.0f;
+    float shadowBias = DefaultShadowBias;
     float shadowNormalBias = 1.0f;
 };
 

@@ -23,11 +23,14 @@ void RemoveRenderOverlay(RenderOverlay* overlay) {
     list.erase(std::remove(list.begin(), list.end(), overlay), list.end());
 }
 
-std::vector<RenderOverlay*> OverlaysInDrawOrder() {
-    std::vector<RenderOverlay*> sorted = Registered();
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const RenderOverlay* a, const RenderOverlay* b) { return a->OverlayOrder() < b->OverlayOrder(); });
-    return sorted;
+void CollectOverlaysInDrawOrder(std::vector<RenderOverlay*>& out) {
+    out.clear();
+    // Insertion by order keeps registration order among equals and needs no scratch memory.
+    for (RenderOverlay* overlay : Registered()) {
+        out.push_back(overlay);
+        for (std::size_t i = out.size() - 1; i > 0 && out[i - 1]->OverlayOrder() > out[i]->OverlayOrder(); --i)
+            std::swap(out[i - 1], out[i]);
+    }
 }
 
 }  // namespace engine

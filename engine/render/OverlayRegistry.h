@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Registered overlays sorted by OverlayOrder(); equal orders keep registration order.
-std::vector<RenderOverlay*> OverlaysInDrawOrder();
+/// Registered overlays sorted by OverlayOrder() into `out` (cleared first); equal orders keep
+/// registration order.
+void CollectOverlaysInDrawOrder(std::vector<RenderOverlay*>& out);
 
 }  // namespace engine

@@ -6,6 +6,8 @@ namespace engine {
 
 namespace {
 float renderScale = 1.0f;
+LightShadows shadowLimit = LightShadows::Soft;
+bool extraPassesEnabled = true;
 std::vector<ExtraPass>& PassList() {
     static std::vector<ExtraPass> passes;
     return passes;
@@ -14,6 +16,11 @@ std::vector<ExtraPass>& PassList() {
 
 float RenderPipeline::RenderScale() { return renderScale; }
 void RenderPipeline::SetRenderScale(float scale) { renderScale = std::clamp(scale, 0.1f, 2.0f); }
+
+LightShadows RenderPipeline::ShadowLimit() { return shadowLimit; }
+void RenderPipeline::SetShadowLimit(LightShadows limit) { shadowLimit = limit; }
+bool RenderPipeline::ExtraPassesEnabled() { return extraPassesEnabled; }
+void RenderPipeline::SetExtraPassesEnabled(bool enabled) { extraPassesEnabled = enabled; }
 
 void RenderPipeline::AddPass(ExtraPass pass) {
     if (ExtraPass* existing = FindPass(pass.name)) *existing = std::move(pass);
@@ -48,6 +55,8 @@ void RenderPipeline::SetAllPassesActive(bool active) {
 
 void RenderPipeline::Reset() {
     renderScale = 1.0f;
+    shadowLimit = LightShadows::Soft;
+    extraPassesEnabled = true;
     PassList().clear();
 }
 

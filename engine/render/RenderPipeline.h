@@ -1,6 +1,7 @@
 #pragma once
 // Pipeline-wide switches: the render scale (the 3D scene is drawn at this fraction of the
-// screen's size, then stretched to it) and the extra passes that can be turned on and off.
+// screen's size, then stretched to it), the most shadow a light casts, and the extra passes
+// that can be turned on and off.
 
 #include <cstdint>
 #include <string>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "engine/render/Light.h"
 
 namespace engine {
 
@@ -35,6 +38,13 @@ public:
     /// Sets the render scale, kept within 0.1 .. 2.
     static void SetRenderScale(float scale);
 
+    /// The most shadow any light casts: a soft light casts hard shadows under Hard, none under None.
+    static LightShadows ShadowLimit();
+    static void SetShadowLimit(LightShadows limit);
+    /// False skips every extra pass, whatever each pass's own switch says.
+    static bool ExtraPassesEnabled();
+    static void SetExtraPassesEnabled(bool enabled);
+
     /// Adds an extra pass (a pass of the same name is replaced).
     static void AddPass(ExtraPass pass);
     /// Removes the pass of this name; false when there is none.
@@ -48,7 +58,7 @@ public:
     /// Switches every pass.
     static void SetAllPassesActive(bool active);
 
-    /// Render scale 1 and no extra passes.
+    /// Render scale 1, no shadow limit, extra passes enabled and none added.
     static void Reset();
 };
 

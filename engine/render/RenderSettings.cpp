@@ -19,7 +19,7 @@ struct Settings {
     float fogEnd = 300.0f;
     glm::vec4 shadowColor{107.0f / 255.0f, 122.0f / 255.0f, 160.0f / 255.0f, 1.0f};
     float shadowDistance = 60.0f;
-    int shadowResolution = 2048;
+    int shadowResolution = 1024;  // fitted to the receivers in view, 1024 texels cover the road sharply
     Ref<Light> sun;
 };
 

@@ -8,15 +8,21 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/OverlayRegistry.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/render/text/Font.h"
 #include "engine/render/gl/FrameContext.h"
 #include "engine/render/gl/GpuResources.h"
 #include "engine/render/gl/LabelPass.h"
 #include "engine/render/gl/ParticlePass.h"
+#include "engine/render/gl/PassTimer.h"
 #include "engine/render/gl/PresentPass.h"
 #include "engine/render/gl/RenderTargets.h"
 #include "engine/render/gl/ShadowPass.h"
@@ -81,6 +87,10 @@ struct Renderer::Impl {
     gl::LabelPass labels;
     gl::PresentPass present;
     gl::SceneTarget sceneTarget;
+    gl::PassTimer timer;
+    std::vector<Camera*> cameras;          // kept from frame to frame, so that a frame allocates nothing
+    std::vector<RenderOverlay*> overlays;
+    bool freshTarget = false;  // nothing drawn since the frame's clear
 
     void DrawCamera(const Camera& camera, int targetWidth, int targetHeight, gl::FrameContext& frame);
     void DrawOverlays(int width, int height);
@@ -109,10 +119,89 @@ bool Renderer::Initialize() {
     return true;
 }
 
+void Renderer::Warm() {
+    if (!impl->ready) return;
+    Impl& s = *impl;
+    // One small triangle in clip space, with the vertex layout of every mesh.
+    const float vertices[] = {-0.01f, -0.01f, 0.5f, 0, 1, 0, 0, 0,  //
+                              0.01f,  -0.01f, 0.5f, 0, 1, 0, 1, 0,  //
+                              0.0f,   0.01f,  0.5f, 0, 1, 0, 0, 1};
+    const std::uint32_t indices[] = {0, 1, 2};
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(1, &vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STATIC_DRAW);
+    glGenBuffers(1, &ebo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
+    const GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glBindVertexArray(0);
+
+    const Light* sun = Light::Sun();
+    s.shadows.Warm(vao, 3, sun ? sun->ShadowBias() : Light::DefaultShadowBias);
+    // Material textures as the resources make them (repeating, filtered or by point: a clamped
+    // one pays for its own translation on first use). Larger than one texel, so that building
+    // their mipmaps warms that path of the driver too.
+    const std::vector<std::uint8_t> white(4 * 4 * 4, 255);
+    auto filtered = std::make_shared<Texture>(4, 4, white);
+    auto pointSampled = std::make_shared<Texture>(4, 4, white);
+    filtered->SetFilter(TextureFilter::Bilinear);
+    pointSampled->SetFilter(TextureFilter::Point);
+    const GLuint filteredTexture = s.resources->Texture(*filtered);
+    const GLuint pointTexture = s.resources->Texture(*pointSampled);
+    // Into the scene target and the screen: the driver translates a program for the target it draws to.
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    const bool target = s.sceneTarget.Ensure(std::max(1, width), std::max(1, height));
+    for (int pass = 0; pass < (target ? 2 : 1); ++pass) {
+        glBindFramebuffer(GL_FRAMEBUFFER, pass == 0 ? 0 : s.sceneTarget.Framebuffer());
+        glViewport(0, 0, std::max(1, width), std::max(1, height));
+        if (!s.surfaces.Warm(SceneLighting(), s.shadows.WarmMap(false), s.shadows.WarmMap(true), {filteredTexture, pointTexture},
+                             vao, 3))
+            Log::Warning("a surface program variant does not build on this GL driver");
+    }
+    // The stretch of a scaled scene onto the screen, both filters.
+    if (target) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, s.sceneTarget.Framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, std::max(1, width / 2), std::max(1, height / 2), 0, 0, std::max(1, width),
+                          std::max(1, height), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        for (float aberration : {0.0f, 0.5f})
+            s.present.Draw(s.sceneTarget.ColorTexture(), s.sky.EmptyVertexArray(), std::max(1, width), std::max(1, height),
+                           aberration);
+    }
+    // Nothing of the warm-up stays on screen.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glFinish();
+    glDeleteBuffers(1, &ebo);
+    glDeleteBuffers(1, &vbo);
+    glDeleteVertexArrays(1, &vao);
+
+    // The glyphs of the default fonts, rendered now rather than on the first frame that shows text.
+    for (const std::shared_ptr<Font>& font : {Font::Default(), Font::DefaultBold()}) {
+        if (!font || !font->IsLoaded()) continue;
+        for (char32_t c = 32; c < 127; ++c) font->GetGlyph(c);
+    }
+}
+
 bool Renderer::IsReady() const { return impl->ready; }
 Renderer* Renderer::Current() { return current; }
 const RenderStats& Renderer::Stats() const { return impl->stats; }
 void Renderer::SetFinishEachFrame(bool value) { impl->finishEachFrame = value; }
+void Renderer::SetPassTiming(bool value) { impl->timer.SetEnabled(value); }
 
 void Renderer::Impl::DrawCamera(const Camera& camera, int targetWidth, int targetHeight, gl::FrameContext& frame) {
     const glm::vec4 r = camera.Rect();
@@ -121,36 +210,53 @@ void Renderer::Impl::DrawCamera(const Camera& camera, int targetWidth, int targe
     const int w = std::max(1, static_cast<int>(std::lround(r.z * static_cast<float>(targetWidth))));
     const int h = std::max(1, static_cast<int>(std::lround(r.w * static_cast<float>(targetHeight))));
     glViewport(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
+    // A clear of the whole target is far cheaper than a scissored one on a software rasteriser,
+    // and right after the frame's own clear a sky or depth clear has nothing left to do.
+    const bool whole = x <= 0 && y <= 0 && x + w >= targetWidth && y + h >= targetHeight;
+    const bool alreadyClear = whole && freshTarget;
+    freshTarget = false;
+    if (whole) glDisable(GL_SCISSOR_TEST);
+    else glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
     glDepthMask(GL_TRUE);
     const gl::ViewState view = gl::ViewState::Of(camera);
+    timer.Begin(RenderPassKind::Clear);
     switch (camera.ClearFlags()) {
-        case CameraClear::Sky: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
+        case CameraClear::Sky:
+            if (!alreadyClear) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            break;
         case CameraClear::SolidColor: {
             const glm::vec4 c = camera.BackgroundColor();
             glClearColor(c.r, c.g, c.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             break;
         }
-        case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
+        case CameraClear::DepthOnly:
+            if (!alreadyClear) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            break;
         case CameraClear::Nothing: break;
     }
     glDisable(GL_SCISSOR_TEST);
     surfaces.Collect(view, frame);
+    timer.Begin(RenderPassKind::Opaque);
     surfaces.DrawOpaque(view, frame);
     // The sky goes after the opaque surfaces, at the far plane, so it shades only what they left uncovered.
+    timer.Begin(RenderPassKind::Sky);
     if (camera.ClearFlags() == CameraClear::Sky) sky.Draw(view, *RenderSettings::Skybox(), frame);
+    timer.Begin(RenderPassKind::Extra);
     surfaces.DrawExtraPasses(view, frame);
+    timer.Begin(RenderPassKind::Transparent);
     surfaces.DrawTransparent(view, frame);
     particles.Draw(view, sprites, frame);
     labels.Draw(view, sprites, frame);
+    timer.End();
     ++frame.stats.cameras;
 }
 
 void Renderer::Impl::DrawOverlays(int width, int height) {
     const OverlayContext context{width, height};
-    for (RenderOverlay* overlay : OverlaysInDrawOrder()) {
+    CollectOverlaysInDrawOrder(overlays);
+    for (RenderOverlay* overlay : overlays) {
         // The state every overlay starts from.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
@@ -186,13 +292,21 @@ void Renderer::Render() {
     s.stats.sceneWidth = sceneWidth;
     s.stats.sceneHeight = sceneHeight;
 
+    s.timer.BeginFrame();
     gl::FrameContext frame{SceneLighting(), *s.resources, s.stats};
     glFrontFace(GL_CW);
-    const std::vector<Camera*> cameras = Camera::AllCameras();
+    Camera::CollectCameras(s.cameras);
+    // The floor of the scene, for telling the ground apart from what stands on it.
+    for (MeshRenderer* r : RenderRegistry<MeshRenderer>::All())
+        if (r->Mesh() && !r->Mesh()->Indices().empty()) frame.ground.Add(r->WorldBounds());
     Light* sun = Light::Sun();
     Camera* main = Camera::Main();
-    if (sun && main && sun->Shadows() != LightShadows::None && sun->ShadowStrength() > 0.0f)
-        s.shadows.Render(*sun, *main, frame);
+    const LightShadows edges = sun ? std::min(sun->Shadows(), RenderPipeline::ShadowLimit()) : LightShadows::None;
+    if (sun && main && edges != LightShadows::None && sun->ShadowStrength() > 0.0f) {
+        s.timer.Begin(RenderPassKind::Shadow);
+        s.shadows.Render(*sun, edges, *main, frame);
+        s.timer.End();
+    }
 
     const bool useTarget = offscreen && s.sceneTarget.Ensure(sceneWidth, sceneHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, useTarget ? s.sceneTarget.Framebuffer() : 0);
@@ -202,15 +316,37 @@ void Renderer::Render() {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    for (Camera* camera : cameras) s.DrawCamera(*camera, targetWidth, targetHeight, frame);
+    // A first camera that covers the target with sky paints every pixel, so its colour needs no clear.
+    const Camera* first = s.cameras.empty() ? nullptr : s.cameras.front();
+    const glm::vec4 firstRect = first ? first->Rect() : glm::vec4(0.0f);
+    const bool skyEverywhere = first && first->ClearFlags() == CameraClear::Sky && firstRect.x <= 0.0f &&
+                               firstRect.y <= 0.0f && firstRect.x + firstRect.z >= 1.0f && firstRect.y + firstRect.w >= 1.0f;
+    s.timer.Begin(RenderPassKind::Clear);
+    glClear((skyEverywhere ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    s.timer.End();
+    s.freshTarget = true;
+    for (Camera* camera : s.cameras) s.DrawCamera(*camera, targetWidth, targetHeight, frame);
 
     if (useTarget) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        s.present.Draw(s.sceneTarget.ColorTexture(), s.sky.EmptyVertexArray(), width, height, aberration);
+        s.timer.Begin(RenderPassKind::Present);
+        // Where every scene pixel covers a whole square block of screen pixels, a nearest blit
+        // shows it without blur or uneven pixels and runs no program; other scales need the
+        // filtered stretch.
+        const bool wholeBlocks = width % sceneWidth == 0 && height % sceneHeight == 0 && width / sceneWidth == height / sceneHeight;
+        if (aberration <= 0.0f && wholeBlocks) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, s.sceneTarget.Framebuffer());
+            glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        } else {
+            s.present.Draw(s.sceneTarget.ColorTexture(), s.sky.EmptyVertexArray(), width, height, aberration);
+        }
     }
+    s.timer.Begin(RenderPassKind::Ui);
     s.DrawOverlays(width, height);
+    s.timer.End();
     if (s.finishEachFrame) glFinish();
+    if (s.timer.Enabled()) s.timer.Collect(s.stats.passes);
     s.stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 

@@ -24,6 +24,10 @@ public:
     /// Loads GL entry points and builds programs; false (with a log line) when the current
     /// context cannot run the renderer.
     bool Initialize();
+    /// Compiles and warms every program variant the renderer may draw with and builds the glyph
+    /// atlases of the default fonts, so that no later frame pays for them. Call once after
+    /// Initialize(), while the first screen is still covered.
+    void Warm();
     /// True after a successful Initialize().
     bool IsReady() const;
     /// The renderer made last and still alive, or nullptr.
@@ -38,6 +42,9 @@ public:
     const RenderStats& Stats() const;
     /// Makes Render() wait until the GPU is done, so that timing a frame times its drawing too.
     void SetFinishEachFrame(bool value);
+    /// Times each stage of the frame (Stats().passes), waiting for the GPU between stages, which
+    /// slows the frame a little: for benchmarks.
+    void SetPassTiming(bool value);
 
 private:
     struct Impl;

@@ -48,13 +48,22 @@ Canvas* Canvas::Create(std::string name) {
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : EnabledCanvases())
-        if (c->IsRoot()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    CollectRootCanvases(roots);
+    return roots;
+}
+
+void Canvas::CollectRootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
+    const auto before = [](const Canvas* a, const Canvas* b) {
         if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
         return a->enableSequence < b->enableSequence;
-    });
-    return roots;
+    };
+    // Insertion keeps the order without the scratch memory a stable sort takes; there are few roots.
+    for (Canvas* c : EnabledCanvases()) {
+        if (!c->IsRoot()) continue;
+        out.push_back(c);
+        for (std::size_t i = out.size() - 1; i > 0 && before(out[i], out[i - 1]); --i) std::swap(out[i - 1], out[i]);
+    }
 }
 
 float Canvas::ScaleFactor() const {

@@ -29,6 +29,8 @@ public:
     static Canvas* Create(std::string name);
     /// Enabled root canvases of the running scenes, in draw order (sort order, then enable order).
     static std::vector<Canvas*> RootCanvases();
+    /// The same into `out` (cleared first), which keeps its memory from call to call.
+    static void CollectRootCanvases(std::vector<Canvas*>& out);
 
     /// The design size the layout is made for, in canvas units.
     glm::vec2 ReferenceResolution() const { return referenceResolution; }

@@ -43,24 +43,30 @@ void Send(GameObject* target, Call call) {
 EventSystem& EventSystem::Current() { return Runtime::Current().GetOrCreateSubsystem<EventSystem>(); }
 
 std::vector<UiRaycastHit> EventSystem::RaycastAll(glm::vec2 screenPoint) {
-    std::vector<UiRaycastHit> hits;
-    for (Canvas* canvas : Canvas::RootCanvases()) {
+    std::vector<UiRaycastHit> out;
+    CollectHits(screenPoint, out);
+    return out;
+}
+
+void EventSystem::CollectHits(glm::vec2 screenPoint, std::vector<UiRaycastHit>& out) {
+    out.clear();
+    Canvas::CollectRootCanvases(roots);
+    for (Canvas* canvas : roots) {
         canvas->UpdateLayout();
         WalkCanvas(*canvas, [&](const CanvasElement& e) {
             if (!e.graphic->RaycastTarget() || !e.group.blocksRaycasts) return;
-            if (e.rect->ContainsScreenPoint(screenPoint)) hits.push_back({e.graphic, &e.graphic->GetGameObject()});
+            if (e.rect->ContainsScreenPoint(screenPoint)) out.push_back({e.graphic, &e.graphic->GetGameObject()});
         });
     }
     // Both walks run in draw order; the last drawn is on top.
-    std::reverse(hits.begin(), hits.end());
-    return hits;
+    std::reverse(out.begin(), out.end());
 }
 
 bool EventSystem::IsPointerOverUI(glm::vec2 screenPoint) { return !RaycastAll(screenPoint).empty(); }
 
 void EventSystem::ProcessPointer(glm::vec2 screenPosition, bool wentDown, bool held, bool wentUp) {
     position = screenPosition;
-    const std::vector<UiRaycastHit> hits = RaycastAll(screenPosition);
+    CollectHits(screenPosition, hits);
     overUi = !hits.empty();
     GameObject* topmost = hits.empty() ? nullptr : hits.front().gameObject;
 

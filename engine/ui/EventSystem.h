@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class Canvas;
 class GameObject;
 class Graphic;
 
@@ -51,6 +52,12 @@ public:
 
 private:
     void Release(GameObject* topmost, bool allowClick);
+    // RaycastAll into `out` (cleared first).
+    void CollectHits(glm::vec2 screenPoint, std::vector<UiRaycastHit>& out);
+
+    // Kept from frame to frame, so that feeding the pointer allocates nothing.
+    std::vector<Canvas*> roots;
+    std::vector<UiRaycastHit> hits;
 
     Ref<GameObject> pressed;
     glm::vec2 position{0.0f};

@@ -11,10 +11,10 @@ namespace engine {
 
 void BuildUiDrawList(UiDrawList& out) {
     out.Clear();
-    UiMesh scratch;
-    for (Canvas* canvas : Canvas::RootCanvases()) {
+    Canvas::CollectRootCanvases(out.roots);
+    for (Canvas* canvas : out.roots) {
         canvas->UpdateLayout();
-        AppendCanvas(*canvas, out, scratch);
+        AppendCanvas(*canvas, out, out.scratch);
     }
 }
 

@@ -25,6 +25,9 @@ struct UiDrawList {
     std::vector<UiVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<UiDrawBatch> batches;
+    // Working memory of BuildUiDrawList, kept with the list so that a frame allocates nothing.
+    UiMesh scratch;
+    std::vector<Canvas*> roots;
 
     /// Empties the list, keeping its storage.
     void Clear() {

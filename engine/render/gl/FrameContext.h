@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/Aabb.h"
+#include "engine/render/GroundLevel.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/GpuResources.h"
@@ -57,6 +58,7 @@ struct FrameContext {
     LightingState lighting;
     GpuResources& resources;
     RenderStats& stats;
+    GroundLevel ground;  // the lowest point of the drawn renderers, for telling the ground apart
 };
 
 }  // namespace engine::gl

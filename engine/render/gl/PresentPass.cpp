@@ -8,6 +8,8 @@ bool PresentPass::Initialize() {
     if (!program.Build("present", shaders::FullScreenVertex, shaders::PresentFragment)) return false;
     scene = program.Location("uScene");
     aberrationLocation = program.Location("uAberration");
+    if (!plain.Build("present plain", shaders::FullScreenVertex, shaders::PresentPlainFragment)) return false;
+    plainScene = plain.Location("uScene");
     return true;
 }
 
@@ -17,9 +19,14 @@ void PresentPass::Draw(GLuint sceneTexture, GLuint emptyVao, int width, int heig
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    program.Use();
-    glUniform1i(scene, 0);
-    glUniform1f(aberrationLocation, aberration);
+    if (aberration > 0.0f) {
+        program.Use();
+        glUniform1i(scene, 0);
+        glUniform1f(aberrationLocation, aberration);
+    } else {
+        plain.Use();
+        glUniform1i(plainScene, 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneTexture);
     glBindVertexArray(emptyVao);

@@ -14,9 +14,11 @@ public:
     void Draw(GLuint sceneTexture, GLuint emptyVao, int width, int height, float aberration);
 
 private:
-    GlProgram program;
+    GlProgram program;  // with chromatic aberration
     GLint scene = -1;
     GLint aberrationLocation = -1;
+    GlProgram plain;  // a plain stretch
+    GLint plainScene = -1;
 };
 
 }  // namespace engine::gl

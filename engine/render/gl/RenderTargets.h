@@ -29,6 +29,10 @@ private:
     int height = 0;
 };
 
+/// Gives the bound 2D texture a `size` x `size` depth image sampled by comparison (a shadow
+/// map), filtered for soft (blending 2 x 2 comparisons) or hard edges.
+void ConfigureShadowTexture(int size, bool soft);
+
 class ShadowTarget {
 public:
     ShadowTarget() = default;

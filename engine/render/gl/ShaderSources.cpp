@@ -2,88 +2,145 @@
 
 namespace engine::gl::shaders {
 
-const char* const SurfaceVertex = R"(#version 330 core
+// The surface programs are compiled once per feature set (SurfacePrograms.cpp puts the #version
+// line and the feature #defines in front): a software rasteriser runs every branch of a shader
+// whose features sit behind uniforms, so each variant carries only what it uses.
+// LIT: sun and ambient; SHADOWS: 0 none, 1 hard, 2 soft; FOG: 0 off, 1 linear, 2 exponential,
+// 3 exponential squared; EMISSION: an added colour; TEXTURE: the main texture.
+const char* const SurfaceVertex = R"(
+#define WORLD_POSITION (FOG > 0)
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
-uniform vec4 uTexST;
-out vec3 vWorldPos;
+#if LIT
+uniform mat3 uNormalMatrix;
 out vec3 vNormal;
+#endif
+#if TEXTURE
+uniform vec4 uTexST;
 out vec2 vUv;
+#endif
+#if WORLD_POSITION
+out vec3 vWorldPos;
+#endif
+#if LIT && SHADOWS > 0
+// The sun's map is an orthographic projection, so map coordinates are affine in the world
+// position and interpolate exactly: each vertex works out its own, and the step the normal
+// offset adds, instead of every pixel.
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
+out vec3 vShadowCoord;
+out vec3 vShadowStep;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorldPos = world.xyz;
+#if LIT
     vNormal = uNormalMatrix * aNormal;
+#endif
+#if TEXTURE
     vUv = aUv * uTexST.xy + uTexST.zw;
+#endif
+#if WORLD_POSITION
+    vWorldPos = world.xyz;
+#endif
+#if LIT && SHADOWS > 0
+    vShadowCoord = (uShadowMatrix * world).xyz;
+    vShadowStep = mat3(uShadowMatrix) * (normalize(vNormal) * uShadowNormalOffset);
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
-const char* const SurfaceFragment = R"(#version 330 core
-in vec3 vWorldPos;
-in vec3 vNormal;
-in vec2 vUv;
+const char* const SurfaceFragment = R"(
+#define WORLD_POSITION (FOG > 0)
 uniform vec4 uColor;
-uniform vec3 uEmission;
+#if TEXTURE
+in vec2 vUv;
 uniform sampler2D uMainTex;
-uniform int uLit;
+#endif
+#if WORLD_POSITION
+in vec3 vWorldPos;
+#endif
+#if LIT
+in vec3 vNormal;
 uniform vec3 uSunToLight;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
+#endif
+#if LIT && SHADOWS > 0
+in vec3 vShadowCoord;
+in vec3 vShadowStep;
 uniform vec3 uShadowColor;
-uniform int uShadowMode;          // 0 none, 1 hard, 2 soft
 uniform sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix;
 uniform float uShadowStrength;
-uniform float uShadowNormalOffset;
 uniform float uShadowTexel;
-uniform int uFogMode;             // 0 off, 1 linear, 2 exponential, 3 exponential squared
+#endif
+#if EMISSION
+uniform vec3 uEmission;
+#endif
+#if FOG > 0
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;          // density, start, end
 uniform vec3 uCameraPos;
+#endif
 out vec4 fragColor;
 
-float ShadowVisibility(vec3 n) {
-    vec4 s = uShadowMatrix * vec4(vWorldPos + n * uShadowNormalOffset, 1.0);
-    vec3 c = s.xyz / s.w;
+#if LIT && SHADOWS > 0
+float ShadowVisibility() {
+    // Pushed off the surface along the normal of the side in view.
+    vec3 c = gl_FrontFacing ? vShadowCoord + vShadowStep : vShadowCoord - vShadowStep;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
-    if (uShadowMode == 1) return texture(uShadowMap, c);
+#if SHADOWS == 1
+    return texture(uShadowMap, c);
+#else
     // Four filtered comparisons (each blends 2 x 2 texels) spread over a 4 x 4 texel footprint.
     float d = uShadowTexel;
     return 0.25 * (texture(uShadowMap, vec3(c.xy + vec2(-d, -d), c.z)) + texture(uShadowMap, vec3(c.xy + vec2(d, -d), c.z)) +
                    texture(uShadowMap, vec3(c.xy + vec2(-d, d), c.z)) + texture(uShadowMap, vec3(c.xy + vec2(d, d), c.z)));
+#endif
 }
+#endif
 
 void main() {
+#if TEXTURE
     vec4 albedo = uColor * texture(uMainTex, vUv);
+#else
+    vec4 albedo = uColor;
+#endif
     vec3 rgb = albedo.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        float ndl = max(dot(n, uSunToLight), 0.0);
-        vec3 direct = uSunColor * ndl;
-        vec3 total = uAmbient + direct;
-        vec3 light = total;
-        if (uShadowMode > 0 && ndl > 0.0) {
-            float visible = ShadowVisibility(n);
-            // A shadow takes away the sun's share, but never below the shadow colour.
-            vec3 shadowed = max(total - direct * (1.0 - visible), uShadowColor);
-            light = min(total, mix(total, shadowed, uShadowStrength));
-        }
-        rgb *= light;
+#if LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float ndl = max(dot(n, uSunToLight), 0.0);
+    vec3 direct = uSunColor * ndl;
+    vec3 light = uAmbient + direct;
+#if SHADOWS > 0
+    if (ndl > 0.0) {
+        float visible = ShadowVisibility();
+        // A shadow takes away the sun's share, but never below the shadow colour.
+        vec3 shadowed = max(light - direct * (1.0 - visible), uShadowColor);
+        light = min(light, mix(light, shadowed, uShadowStrength));
     }
+#endif
+    rgb *= light;
+#endif
+#if EMISSION
     rgb += uEmission;
-    if (uFogMode > 0) {
-        float d = length(vWorldPos - uCameraPos);
-        float f;
-        if (uFogMode == 1) f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
-        else if (uFogMode == 2) f = exp(-uFogParams.x * d);
-        else { float k = uFogParams.x * d; f = exp(-k * k); }
-        rgb = mix(uFogColor, rgb, clamp(f, 0.0, 1.0));
-    }
+#endif
+#if FOG > 0
+    float d = length(vWorldPos - uCameraPos);
+#if FOG == 1
+    float f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
+#elif FOG == 2
+    float f = exp(-uFogParams.x * d);
+#else
+    float k = uFogParams.x * d;
+    float f = exp(-k * k);
+#endif
+    rgb = mix(uFogColor, rgb, clamp(f, 0.0, 1.0));
+#endif
     fragColor = vec4(rgb, albedo.a);
 }
 )";
@@ -109,22 +166,31 @@ void main() {
 }
 )";
 
-const char* const SkyFragment = R"(#version 330 core
-in vec2 vNdc;
+const char* const SkyVertex = R"(#version 330 core
 uniform mat4 uInvViewProj;
-uniform vec3 uCameraPos;
+out vec4 vFar;
+out vec4 vNear;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    // Linear in the screen position, so interpolating them before the divide is exact.
+    vFar = uInvViewProj * vec4(p, 1.0, 1.0);
+    vNear = uInvViewProj * vec4(p, -1.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const SkyFragment = R"(#version 330 core
+in vec4 vFar;
+in vec4 vNear;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uBottom;
 uniform float uExponent;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec4 near = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
     float h = dir.y;
-    vec3 c = h >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, pow(h, uExponent))
-                      : mix(uHorizon.rgb, uBottom.rgb, pow(-h, uExponent));
+    vec3 c = mix(uHorizon.rgb, h >= 0.0 ? uTop.rgb : uBottom.rgb, pow(abs(h), uExponent));
     fragColor = vec4(c, 1.0);
 }
 )";
@@ -143,6 +209,13 @@ void main() {
     float b = texture(uScene, vUv + shift).b;
     fragColor = vec4(r, g, b, 1.0);
 }
+)";
+
+const char* const PresentPlainFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
 
 const char* const SpriteVertex = R"(#version 330 core

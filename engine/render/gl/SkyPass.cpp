@@ -12,7 +12,7 @@ SkyPass::~SkyPass() {
 }
 
 bool SkyPass::Initialize() {
-    if (!program.Build("sky", shaders::FullScreenVertex, shaders::SkyFragment)) return false;
+    if (!program.Build("sky", shaders::SkyVertex, shaders::SkyFragment)) return false;
     invViewProj = program.Location("uInvViewProj");
     top = program.Location("uTop");
     horizon = program.Location("uHorizon");

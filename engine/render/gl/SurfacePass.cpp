@@ -1,6 +1,7 @@
 #include "engine/render/gl/SurfacePass.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -10,25 +11,22 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderRegistry.h"
-#include "engine/render/gl/ShaderSources.h"
 
 namespace engine::gl {
+
+namespace {
+bool HasEmission(const Material& m) {
+    const glm::vec4 e = m.EmissionColor();
+    return e.r != 0.0f || e.g != 0.0f || e.b != 0.0f;
+}
+}  // namespace
 
 SurfacePass::~SurfacePass() {
     if (whiteTexture) glDeleteTextures(1, &whiteTexture);
 }
 
 bool SurfacePass::Initialize() {
-    if (!program.Build("surface", shaders::SurfaceVertex, shaders::SurfaceFragment)) return false;
-    const GlProgram& p = program;
-    loc = {p.Location("uModel"),        p.Location("uNormalMatrix"),   p.Location("uViewProj"),
-           p.Location("uTexST"),        p.Location("uColor"),          p.Location("uEmission"),
-           p.Location("uMainTex"),      p.Location("uLit"),            p.Location("uSunToLight"),
-           p.Location("uSunColor"),     p.Location("uAmbient"),        p.Location("uShadowColor"),
-           p.Location("uShadowMode"),   p.Location("uShadowMap"),      p.Location("uShadowMatrix"),
-           p.Location("uShadowStrength"), p.Location("uShadowNormalOffset"), p.Location("uShadowTexel"),
-           p.Location("uFogMode"),      p.Location("uFogColor"),       p.Location("uFogParams"),
-           p.Location("uCameraPos")};
+    if (!programs.Get(SurfaceVariant{})) return false;
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
     glBindTexture(GL_TEXTURE_2D, whiteTexture);
@@ -41,6 +39,9 @@ bool SurfacePass::Initialize() {
 void SurfacePass::Collect(const ViewState& view, FrameContext& frame) {
     opaque.clear();
     transparent.clear();
+    const LightingState& l = frame.lighting;
+    const int shadows = l.shadowMap ? l.shadowMode : 0;
+    std::uint32_t order = 0;
     for (MeshRenderer* r : RenderRegistry<MeshRenderer>::All()) {
         const auto& mesh = r->Mesh();
         if (!mesh || mesh->Indices().empty()) continue;
@@ -48,70 +49,115 @@ void SurfacePass::Collect(const ViewState& view, FrameContext& frame) {
         const Aabb bounds = r->WorldBounds();
         if (!view.MayContain(bounds)) continue;
         ++frame.stats.visibleRenderers;
-        const float distance = glm::dot(bounds.Center() - view.position, view.forward);
+        const bool ground = frame.ground.IsGround(bounds);
+        // Objects sort by how far ahead their middle is; sheets of ground by how far the camera
+        // is above them, so that the road is drawn before the grass under it.
+        const float key = ground ? std::abs(view.position.y - bounds.max.y) : glm::dot(bounds.Center() - view.position, view.forward);
         const auto& materials = r->SharedMaterials();
         const std::size_t subMeshes = mesh->SubMeshes().size();
         for (std::size_t s = 0; s < subMeshes; ++s) {
             // Sub-meshes past the last material slot use the last material, as artists expect.
             const Material* m = materials.empty() ? nullptr : materials[std::min(s, materials.size() - 1)].get();
             if (!m || m->Shader() == ShaderKind::Sky) continue;
-            Item item{r, m, s, distance};
+            SurfaceVariant v;
+            v.lit = m->Shader() == ShaderKind::Lit;
+            v.shadows = v.lit && r->ReceiveShadows() ? shadows : 0;
+            v.fog = l.fogMode;
+            v.emission = HasEmission(*m);
+            v.texture = m->MainTexture() != nullptr;
+            const Item item{r, m, static_cast<std::uint32_t>(s), order++, key, ground, v};
             (m->Blend() == BlendMode::Opaque ? opaque : transparent).push_back(item);
         }
     }
-    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
-    std::stable_sort(transparent.begin(), transparent.end(),
-                     [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+        if (a.ground != b.ground) return b.ground;
+        if (a.key != b.key) return a.key < b.key;
+        return a.order < b.order;
+    });
+    std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
+        if (a.key != b.key) return a.key > b.key;
+        return a.order < b.order;
+    });
 }
 
-void SurfacePass::BeginView(const ViewState& view, const LightingState& l, bool fog) {
-    program.Use();
-    glUniformMatrix4fv(loc.viewProj, 1, GL_FALSE, glm::value_ptr(view.viewProj));
-    glUniform3fv(loc.cameraPos, 1, glm::value_ptr(view.position));
-    glUniform3fv(loc.sunToLight, 1, glm::value_ptr(l.sunToLight));
-    glUniform3fv(loc.sunColor, 1, glm::value_ptr(l.sunColor));
-    glUniform3fv(loc.ambient, 1, glm::value_ptr(l.ambient));
-    glUniform3fv(loc.shadowColor, 1, glm::value_ptr(l.shadowColor));
-    glUniformMatrix4fv(loc.shadowMatrix, 1, GL_FALSE, glm::value_ptr(l.shadowMatrix));
-    glUniform1f(loc.shadowStrength, l.shadowStrength);
-    glUniform1f(loc.shadowNormalOffset, l.shadowNormalOffset);
-    glUniform1f(loc.shadowTexel, l.shadowTexel);
-    glUniform1i(loc.fogMode, fog ? l.fogMode : 0);
-    glUniform3fv(loc.fogColor, 1, glm::value_ptr(l.fogColor));
-    glUniform3fv(loc.fogParams, 1, glm::value_ptr(l.fogParams));
-    glUniform1i(loc.mainTex, 0);
-    glUniform1i(loc.shadowMap, 1);
+void SurfacePass::BeginView(const LightingState& l) {
+    ++viewSerial;
+    current = nullptr;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, l.shadowMap);
     glActiveTexture(GL_TEXTURE0);
-    shadowMode = l.shadowMap ? l.shadowMode : 0;
-    glUniform1i(loc.shadowMode, shadowMode);
 }
 
-void SurfacePass::DrawItem(const Item& item, FrameContext& frame, bool flat) {
+SurfaceProgram* SurfacePass::Use(const SurfaceVariant& variant, const ViewState& view, const LightingState& l) {
+    SurfaceProgram* p = programs.Get(variant);
+    if (!p) return nullptr;
+    if (p != current) {
+        p->program.Use();
+        current = p;
+    }
+    if (p->viewSerial == viewSerial) return p;
+    p->viewSerial = viewSerial;
+    glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(view.viewProj));
+    if (variant.lit) {
+        glUniform3fv(p->sunToLight, 1, glm::value_ptr(l.sunToLight));
+        glUniform3fv(p->sunColor, 1, glm::value_ptr(l.sunColor));
+        glUniform3fv(p->ambient, 1, glm::value_ptr(l.ambient));
+    }
+    if (variant.lit && variant.shadows > 0) {
+        glUniform3fv(p->shadowColor, 1, glm::value_ptr(l.shadowColor));
+        glUniformMatrix4fv(p->shadowMatrix, 1, GL_FALSE, glm::value_ptr(l.shadowMatrix));
+        glUniform1f(p->shadowStrength, l.shadowStrength);
+        glUniform1f(p->shadowNormalOffset, l.shadowNormalOffset);
+        glUniform1f(p->shadowTexel, l.shadowTexel);
+    }
+    if (variant.fog > 0) {
+        glUniform3fv(p->cameraPos, 1, glm::value_ptr(view.position));
+        glUniform3fv(p->fogColor, 1, glm::value_ptr(l.fogColor));
+        glUniform3fv(p->fogParams, 1, glm::value_ptr(l.fogParams));
+    }
+    return p;
+}
+
+void SurfacePass::DrawItem(const Item& item, const ViewState& view, FrameContext& frame) {
+    SurfaceProgram* p = Use(item.variant, view, frame.lighting);
+    if (!p) return;
     MeshRenderer& r = *item.renderer;
     const engine::Mesh& mesh = *r.Mesh();
     const Material& m = *item.material;
     const glm::mat4& model = r.GetTransform().LocalToWorld();
     const glm::mat3 linear(model);
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
     // A mirrored placement (an odd number of negative scales) turns the winding around.
     glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
-    glUniformMatrix4fv(loc.model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(loc.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    if (!flat) {
+    glUniformMatrix4fv(p->model, 1, GL_FALSE, glm::value_ptr(model));
+    if (item.variant.lit) {
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+        glUniformMatrix3fv(p->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    }
+    if (item.variant.texture) {
         const glm::vec2 scale = m.TextureScale();
         const glm::vec2 offset = m.TextureOffset();
-        glUniform4f(loc.texST, scale.x, scale.y, offset.x, offset.y);
-        glUniform4fv(loc.color, 1, glm::value_ptr(m.Color()));
-        glUniform3fv(loc.emission, 1, glm::value_ptr(glm::vec3(m.EmissionColor())));
-        glUniform1i(loc.lit, m.Shader() == ShaderKind::Lit ? 1 : 0);
-        glUniform1i(loc.shadowMode, r.ReceiveShadows() ? shadowMode : 0);
-        const auto& texture = m.MainTexture();
-        glBindTexture(GL_TEXTURE_2D, texture ? frame.resources.Texture(*texture) : whiteTexture);
-        if (m.Cull() == CullMode::Off) glDisable(GL_CULL_FACE);
-        else glEnable(GL_CULL_FACE);
+        glUniform4f(p->texST, scale.x, scale.y, offset.x, offset.y);
+        glBindTexture(GL_TEXTURE_2D, frame.resources.Texture(*m.MainTexture()));
     }
+    glUniform4fv(p->color, 1, glm::value_ptr(m.Color()));
+    if (item.variant.emission) glUniform3fv(p->emission, 1, glm::value_ptr(glm::vec3(m.EmissionColor())));
+    if (m.Cull() == CullMode::Off) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+    GpuMesh& gpu = frame.resources.Mesh(mesh);
+    const SubMesh& range = mesh.SubMeshes()[item.subMesh];
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(range.indexStart) * sizeof(std::uint32_t)));
+    ++frame.stats.drawCalls;
+    frame.stats.triangles += static_cast<int>(range.indexCount / 3);
+}
+
+void SurfacePass::DrawFlat(const Item& item, SurfaceProgram& p, FrameContext& frame) {
+    MeshRenderer& r = *item.renderer;
+    const engine::Mesh& mesh = *r.Mesh();
+    const glm::mat4& model = r.GetTransform().LocalToWorld();
+    glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
     GpuMesh& gpu = frame.resources.Mesh(mesh);
     const SubMesh& range = mesh.SubMeshes()[item.subMesh];
     glBindVertexArray(gpu.vao);
@@ -123,42 +169,39 @@ void SurfacePass::DrawItem(const Item& item, FrameContext& frame, bool flat) {
 
 void SurfacePass::DrawOpaque(const ViewState& view, FrameContext& frame) {
     if (opaque.empty()) return;
-    BeginView(view, frame.lighting, true);
+    BeginView(frame.lighting);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    for (const Item& item : opaque) DrawItem(item, frame, false);
+    for (const Item& item : opaque) DrawItem(item, view, frame);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
 }
 
 void SurfacePass::DrawExtraPasses(const ViewState& view, FrameContext& frame) {
-    bool begun = false;
+    if (!RenderPipeline::ExtraPassesEnabled()) return;
+    SurfaceProgram* flat = nullptr;
     for (const ExtraPass& pass : RenderPipeline::Passes()) {
         if (!pass.active || !(pass.layerMask & view.cullingMask)) continue;
-        if (!begun) {
-            BeginView(view, frame.lighting, false);
-            glUniform1i(loc.lit, 0);
-            glUniform1i(loc.shadowMode, 0);
-            glUniform3f(loc.emission, 0.0f, 0.0f, 0.0f);
-            glUniform4f(loc.texST, 1.0f, 1.0f, 0.0f, 0.0f);
-            glBindTexture(GL_TEXTURE_2D, whiteTexture);
+        if (!flat) {
+            BeginView(frame.lighting);
+            flat = Use(SurfaceVariant{}, view, frame.lighting);
+            if (!flat) return;
             glEnable(GL_DEPTH_TEST);
             glDepthMask(GL_FALSE);
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glEnable(GL_CULL_FACE);
-            begun = true;
         }
         glDepthFunc(pass.depthTest == PassDepthTest::Greater ? GL_GREATER
                     : pass.depthTest == PassDepthTest::Always ? GL_ALWAYS
                                                               : GL_LEQUAL);
-        glUniform4fv(loc.color, 1, glm::value_ptr(pass.color));
+        glUniform4fv(flat->color, 1, glm::value_ptr(pass.color));
         for (const Item& item : opaque)
-            if (pass.layerMask & (1u << (item.renderer->GetGameObject().Layer() & 31))) DrawItem(item, frame, true);
+            if (pass.layerMask & (1u << (item.renderer->GetGameObject().Layer() & 31))) DrawFlat(item, *flat, frame);
     }
-    if (begun) {
+    if (flat) {
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -168,7 +211,7 @@ void SurfacePass::DrawExtraPasses(const ViewState& view, FrameContext& frame) {
 
 void SurfacePass::DrawTransparent(const ViewState& view, FrameContext& frame) {
     if (transparent.empty()) return;
-    BeginView(view, frame.lighting, true);
+    BeginView(frame.lighting);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -176,12 +219,60 @@ void SurfacePass::DrawTransparent(const ViewState& view, FrameContext& frame) {
     for (const Item& item : transparent) {
         if (item.material->Blend() == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        DrawItem(item, frame, false);
+        DrawItem(item, view, frame);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
+}
+
+bool SurfacePass::Warm(const LightingState& lighting, GLuint hardShadowMap, GLuint softShadowMap,
+                       std::initializer_list<GLuint> textures, GLuint vao, GLsizei indexCount) {
+    if (!programs.BuildAll()) return false;
+    ViewState view;  // identity matrices: the triangle is in clip space
+    BeginView(lighting);
+    glBindVertexArray(vao);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    const glm::mat4 identity(1.0f);
+    const glm::mat3 identity3(1.0f);
+    // The states a surface is drawn in: opaque, transparent, additive.
+    for (int state = 0; state < 3; ++state) {
+        glDepthMask(state == 0 ? GL_TRUE : GL_FALSE);
+        if (state == 0) glDisable(GL_BLEND);
+        else glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, state == 2 ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        for (int i = 0; i < SurfaceVariant::Count; ++i) {
+            const SurfaceVariant v = SurfaceVariant::FromIndex(i);
+            if (!v.Valid()) continue;
+            // The driver translates each program once per blend state: see-through surfaces that
+            // take shadows are rare enough to pay for theirs when they first show.
+            if (state > 0 && v.shadows > 0) continue;
+            SurfaceProgram* p = Use(v, view, lighting);
+            if (!p) return false;
+            if (v.shadows > 0) {
+                glActiveTexture(GL_TEXTURE1);
+                glBindTexture(GL_TEXTURE_2D, v.shadows == 1 ? hardShadowMap : softShadowMap);
+                glActiveTexture(GL_TEXTURE0);
+            }
+            glUniformMatrix4fv(p->model, 1, GL_FALSE, glm::value_ptr(identity));
+            if (v.lit) glUniformMatrix3fv(p->normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
+            if (v.texture) glUniform4f(p->texST, 1.0f, 1.0f, 0.0f, 0.0f);
+            glUniform4f(p->color, 1.0f, 1.0f, 1.0f, 0.0f);
+            // The driver's translation also depends on how the texture is sampled.
+            for (GLuint texture : textures) {
+                glBindTexture(GL_TEXTURE_2D, texture);
+                glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+                if (!v.texture) break;
+            }
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    current = nullptr;
+    return true;
 }
 
 }  // namespace engine::gl

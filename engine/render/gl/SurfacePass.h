@@ -1,11 +1,14 @@
 #pragma once
-// Draws mesh renderers for one view: opaque ones front to back, then the extra passes, then
-// transparent ones back to front.
+// Draws mesh renderers for one view: opaque ones front to back with the ground last, then the
+// extra passes, then transparent ones back to front. Each material is drawn with the program
+// variant of the features it uses (SurfacePrograms).
 
+#include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/render/gl/FrameContext.h"
-#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/SurfacePrograms.h"
 
 namespace engine {
 class MeshRenderer;
@@ -21,39 +24,48 @@ public:
     SurfacePass& operator=(const SurfacePass&) = delete;
     ~SurfacePass();
 
-    /// Builds the program; false when it does not compile.
+    /// Builds the plain variant and the white texture; false when the program does not compile.
     bool Initialize();
-    /// Picks the visible renderers of `view` and sorts them (call before the draws below).
+    /// Picks the visible renderers of `view`, chooses their variants and sorts them (call
+    /// after the shadow pass and before the draws below).
     void Collect(const ViewState& view, FrameContext& frame);
-    /// Opaque surfaces.
+    /// Opaque surfaces: objects nearest first, the ground after them.
     void DrawOpaque(const ViewState& view, FrameContext& frame);
     /// Active extra passes (flat-colour redraws of layers, see RenderPipeline).
     void DrawExtraPasses(const ViewState& view, FrameContext& frame);
-    /// Transparent and additive surfaces.
+    /// Transparent and additive surfaces, farthest first.
     void DrawTransparent(const ViewState& view, FrameContext& frame);
+    /// Builds every variant and draws each once into the middle of the viewport, opaque and (those
+    /// without shadows) in the transparent and additive blend states, so that the driver has translated them all for the bound framebuffer. Shadowed
+    /// variants sample the given maps (filtered as hard and soft shadows are), textured ones
+    /// each of `textures` (sampled as material textures are); the mesh drawn is `vao` (clip-space positions). False when a variant does not compile.
+    bool Warm(const LightingState& lighting, GLuint hardShadowMap, GLuint softShadowMap,
+              std::initializer_list<GLuint> textures, GLuint vao, GLsizei indexCount);
+    /// A 1 x 1 white texture (what untextured materials would sample).
+    GLuint WhiteTexture() const { return whiteTexture; }
 
 private:
     struct Item {
         MeshRenderer* renderer;
         const Material* material;
-        std::size_t subMesh;
-        float distance;
-    };
-    struct Locations {
-        GLint model, normalMatrix, viewProj, texST, color, emission, mainTex, lit, sunToLight, sunColor, ambient,
-            shadowColor, shadowMode, shadowMap, shadowMatrix, shadowStrength, shadowNormalOffset, shadowTexel, fogMode,
-            fogColor, fogParams, cameraPos;
+        std::uint32_t subMesh;
+        std::uint32_t order;    // position in the collected list: equal keys keep it
+        float key;              // sort distance (see Collect)
+        bool ground;            // drawn after everything else that is opaque
+        SurfaceVariant variant;
     };
 
-    void BeginView(const ViewState& view, const LightingState& lighting, bool fog);
-    void DrawItem(const Item& item, FrameContext& frame, bool flat);
+    SurfaceProgram* Use(const SurfaceVariant& variant, const ViewState& view, const LightingState& lighting);
+    void BeginView(const LightingState& lighting);
+    void DrawItem(const Item& item, const ViewState& view, FrameContext& frame);
+    void DrawFlat(const Item& item, SurfaceProgram& program, FrameContext& frame);
 
-    GlProgram program;
-    Locations loc{};
+    SurfacePrograms programs;
+    SurfaceProgram* current = nullptr;
+    std::uint64_t viewSerial = 0;
     GLuint whiteTexture = 0;
     std::vector<Item> opaque;
     std::vector<Item> transparent;
-    int shadowMode = 0;
 };
 
 }  // namespace engine::gl

@@ -15,6 +15,7 @@
 #include "engine/render/Overlay.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/TextLabel.h"
@@ -173,6 +174,45 @@ TEST_F(RendererTest, ShadowsDarkenTowardTheShadowColourButNoFurther) {
         ExpectNear(PixelOf(frame, *cam, inTheOpen), {204, 204, 204}, 2, "lit ground");
         ExpectNear(PixelOf(frame, *cam, underBox), {77, 89, 128}, 2, "shadowed ground takes the shadow colour");
     }
+    // A quality level caps what the sun casts: hard still shadows, none draws no map at all.
+    engine::RenderPipeline::SetShadowLimit(engine::LightShadows::Hard);
+    ExpectNear(PixelOf(Frames(), *cam, underBox), {77, 89, 128}, 2, "soft sun capped to hard");
+    engine::RenderPipeline::SetShadowLimit(engine::LightShadows::None);
+    ExpectNear(PixelOf(Frames(), *cam, underBox), {204, 204, 204}, 2, "soft sun capped to none");
+    EXPECT_EQ(GetRenderer().Stats().shadowMapSize, 0);
+    EXPECT_EQ(GetRenderer().Stats().shadowCasters, 0);
+    engine::RenderPipeline::Reset();
+}
+
+// The ground only takes shadows: it stays out of the map, and drawing it after what stands on
+// it must not show through.
+TEST_F(RendererTest, GroundIsDrawnLastAndCastsNoShadow) {
+    MakeCamera({0, 12, -6}, {0, 0, 0});
+    engine::Camera* cam = engine::Camera::Main();
+    Object(engine::Shapes::Plane(30, 30), {0, 0, 0}, {0, 0, 1, 1});
+    Object(engine::Shapes::Box({2, 2, 2}), {0, 1, 0}, {1, 0, 0, 1}, engine::ShaderKind::Lit);
+    GameObject* sunObject = GameObject::Create("sun");
+    sunObject->GetTransform().SetEulerAngles({90, 0, 0});
+    sunObject->AddComponent<engine::Light>()->SetShadows(engine::LightShadows::Soft);
+    const engine::Image frame = Frames();
+    EXPECT_EQ(GetRenderer().Stats().shadowCasters, 1) << "the box casts, the ground does not";
+    const glm::ivec3 top = PixelOf(frame, *cam, {0, 2, 0});
+    EXPECT_GT(top.r, 100);
+    EXPECT_EQ(top.b, 0) << "the ground drawn later shows through the box";
+    ExpectNear(PixelOf(frame, *cam, {3, 0, -3}), {0, 0, 255}, 1, "open ground");
+}
+
+// Warming up draws with every program, but none of it may reach a frame.
+TEST_F(RendererTest, WarmingUpLeavesNoTrace) {
+    engine::Camera* cam = MakeCamera();
+    Object(engine::Shapes::Box({2, 2, 2}), {0, 0, 0}, {1, 0, 1, 1});
+    const engine::Image before = Frames();
+    GetRenderer().Warm();
+    const engine::Image warmed = LastFrame();
+    EXPECT_EQ(PixelAt(warmed, Width / 2, Height / 2), glm::ivec3(0)) << "the warm-up's own triangle is cleared away";
+    const engine::Image after = Frames();
+    EXPECT_EQ(after.rgba, before.rgba);
+    ExpectNear(PixelOf(after, *cam, {0, 0, 0}), {255, 0, 255}, 1, "box");
 }
 
 TEST_F(RendererTest, RenderScaleShrinksTheSceneImageButNotTheFrame) {
@@ -184,6 +224,10 @@ TEST_F(RendererTest, RenderScaleShrinksTheSceneImageButNotTheFrame) {
     EXPECT_EQ(GetRenderer().Stats().sceneHeight, Height / 2);
     EXPECT_EQ(frame.width, Width);
     ExpectNear(PixelOf(frame, *cam, {0, 0, 0}), {255, 0, 255}, 2, "upscaled box");
+    // Half scale reaches the screen by a blit, other scales by the filtered stretch: the same box.
+    engine::RenderPipeline::SetRenderScale(0.75f);
+    ExpectNear(PixelOf(Frames(), *cam, {0, 0, 0}), {255, 0, 255}, 2, "box stretched from three quarters");
+    ExpectNear(PixelOf(LastFrame(), *cam, {2, 2, 0}), {0, 0, 0}, 2, "background stretched from three quarters");
     engine::RenderPipeline::SetRenderScale(7.0f);
     EXPECT_FLOAT_EQ(engine::RenderPipeline::RenderScale(), 2.0f);
 }
