@@ -170,3 +170,37 @@ TEST_F(ProgramRunTest, ASecondProgramOnTheSameFolderLeavesItsFilesAlone) {
 }
 
 }  // namespace
+
+// The bot plays three levels of the program as a player starts it, and its summary tells the
+// whole story: every level won, and the saved balance is what the levels paid minus what the
+// upgrades cost. The trace holds the moments of play the summary counts.
+TEST_F(ProgramRunTest, TheBotWinsThreeLevelsAndItsSummaryBalances) {
+    const fs::path summaryFile = dir / "summary.json";
+    const fs::path traceFile = dir / "trace.jsonl";
+    const Outcome run = Start({"--no-render", "--autoplay", "--levels", "3", "--frames", "20000", "--summary",
+                               summaryFile.string(), "--trace", traceFile.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json summary = nlohmann::json::parse(ReadFile(summaryFile));
+    ASSERT_GE(summary["levels"].size(), 3u);
+    long long earned = 0, spent = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const nlohmann::json& level = summary["levels"][i];
+        EXPECT_TRUE(level["won"].get<bool>()) << level.dump();
+        EXPECT_EQ(level["level"].get<int>(), static_cast<int>(i) + 1);
+        EXPECT_EQ(level["coinsEarned"].get<int>(), level["collectedCoins"].get<int>() + level["reward"].get<int>());
+        earned += level["coinsEarned"].get<int>();
+        spent += level["coinsSpent"].get<int>();
+        EXPECT_EQ(level["coinsAfter"].get<long long>(), earned - spent) << level.dump();
+    }
+    EXPECT_GT(summary["frameCost"]["frames"].get<long>(), 0);
+
+    // The balance the summary shows is the one saved.
+    const nlohmann::json prefs = nlohmann::json::parse(ReadFile(data / "prefs.json"));
+    const nlohmann::json saved = nlohmann::json::parse(prefs["Data"].get<std::string>());
+    EXPECT_EQ(saved["Game"]["Coins"]["Value"].get<long long>(), earned - spent);
+
+    const std::string trace = ReadFile(traceFile);
+    for (const char* event : {"\"OnRelease\"", "\"OnJointBroken\"", "\"OnFinishEntered\"", "\"OnSegmentReached\"",
+                              "\"OnRewardPaid\""})
+        EXPECT_NE(trace.find(event), std::string::npos) << event;
+}
