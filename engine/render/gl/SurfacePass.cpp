@@ -19,6 +19,17 @@ bool HasEmission(const Material& m) {
     const glm::vec4 e = m.EmissionColor();
     return e.r != 0.0f || e.g != 0.0f || e.b != 0.0f;
 }
+
+// One sub-mesh's triangles with the program and state already set, counted in the stats.
+void DrawSubMesh(const engine::Mesh& mesh, std::size_t subMesh, FrameContext& frame) {
+    GpuMesh& gpu = frame.resources.Mesh(mesh);
+    const SubMesh& range = mesh.SubMeshes()[subMesh];
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(range.indexStart) * sizeof(std::uint32_t)));
+    ++frame.stats.drawCalls;
+    frame.stats.triangles += static_cast<int>(range.indexCount / 3);
+}
 }  // namespace
 
 SurfacePass::~SurfacePass() {
@@ -143,13 +154,7 @@ void SurfacePass::DrawItem(const Item& item, const ViewState& view, FrameContext
     if (item.variant.emission) glUniform3fv(p->emission, 1, glm::value_ptr(glm::vec3(m.EmissionColor())));
     if (m.Cull() == CullMode::Off) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
-    GpuMesh& gpu = frame.resources.Mesh(mesh);
-    const SubMesh& range = mesh.SubMeshes()[item.subMesh];
-    glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(range.indexStart) * sizeof(std::uint32_t)));
-    ++frame.stats.drawCalls;
-    frame.stats.triangles += static_cast<int>(range.indexCount / 3);
+    DrawSubMesh(mesh, item.subMesh, frame);
 }
 
 void SurfacePass::DrawFlat(const Item& item, SurfaceProgram& p, FrameContext& frame) {
@@ -158,13 +163,7 @@ void SurfacePass::DrawFlat(const Item& item, SurfaceProgram& p, FrameContext& fr
     const glm::mat4& model = r.GetTransform().LocalToWorld();
     glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
     glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
-    GpuMesh& gpu = frame.resources.Mesh(mesh);
-    const SubMesh& range = mesh.SubMeshes()[item.subMesh];
-    glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(range.indexStart) * sizeof(std::uint32_t)));
-    ++frame.stats.drawCalls;
-    frame.stats.triangles += static_cast<int>(range.indexCount / 3);
+    DrawSubMesh(mesh, item.subMesh, frame);
 }
 
 void SurfacePass::DrawOpaque(const ViewState& view, FrameContext& frame) {
