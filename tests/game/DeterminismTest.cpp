@@ -17,6 +17,7 @@
 #include "engine/platform/InputPump.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
+#include "game/bot/RunObjects.h"
 #include "game/content/SceneList.h"
 #include "game/services/AnalyticsHelper.h"
 #include "support/TransformHash.h"
@@ -35,11 +36,21 @@ struct RunResult {
     std::size_t loadedScenes = 0;
 };
 
+// Names the first object whose state differs, when the hashes alone would not say which.
+void ExpectSameObjects(const RunResult& first, const RunResult& second) {
+    ASSERT_EQ(first.lateObjects.size(), second.lateObjects.size());
+    for (std::size_t i = 0; i < first.lateObjects.size(); ++i)
+        if (first.lateObjects[i] != second.lateObjects[i]) {
+            ADD_FAILURE() << "first difference at object " << i << ":\n  " << first.lateObjects[i] << "\n  " << second.lateObjects[i];
+            return;
+        }
+}
+
 class Determinism : public gametest::GameTest {
 protected:
     // One run of the shipped game from a new player's save: `seed`, a press, a drag across the
     // screen, a release and a few taps, LateFrame frames of 1/60 s.
-    RunResult Run(std::uint64_t seed, const std::string& name) {
+    RunResult Run(std::uint64_t seed, const std::string& name, bool bot = false, int frames = LateFrame) {
         const fs::path runDir = dataDir / name;
         engine::Prefs::Close();
         fs::remove_all(runDir);
@@ -52,16 +63,20 @@ protected:
         RunResult result;
         {
             engine::Runtime runtime;
-            runtime.SetBuildList(BuildSceneList(fs::path(ROADWRECK_SOURCE_DIR) / "content"));
+            std::vector<engine::SceneEntry> scenes = BuildSceneList(fs::path(ROADWRECK_SOURCE_DIR) / "content");
+            if (bot) AddRunObjects(scenes, {.autoplay = true});
+            runtime.SetBuildList(std::move(scenes));
             engine::InputPump& input = engine::InputPump::Current();
+            if (!bot) {
             input.Schedule(90, engine::InputEvent::PointerDownAt({360.0f, 520.0f}));
             for (int i = 1; i <= 30; ++i)
                 input.Schedule(90 + static_cast<std::uint64_t>(i),
                                engine::InputEvent::PointerMoveTo({360.0f + 6.0f * static_cast<float>(i), 520.0f - 2.0f * i}));
             input.Schedule(121, engine::InputEvent::PointerUpAt({540.0f, 460.0f}));
             for (std::uint64_t frame : {200, 230, 260, 290}) input.ScheduleTap(frame, {360.0f, 300.0f + static_cast<float>(frame)});
+            }
             runtime.LoadScene(0);
-            for (int frame = 1; frame <= LateFrame; ++frame) {
+            for (int frame = 1; frame <= frames; ++frame) {
                 runtime.Frame(1.0 / 60.0);
                 if (frame == 1) result.early = testsupport::HashTransforms(runtime);
             }
@@ -83,12 +98,17 @@ TEST_F(Determinism, TwoRunsWithTheSameSeedAndInputEndInTheSameState) {
     EXPECT_NE(first.early, first.late) << "the hash sees the level that loaded";
     EXPECT_EQ(first.early, second.early);
     EXPECT_EQ(first.late, second.late);
-    ASSERT_EQ(first.lateObjects.size(), second.lateObjects.size());
-    for (std::size_t i = 0; i < first.lateObjects.size(); ++i)
-        if (first.lateObjects[i] != second.lateObjects[i]) {
-            ADD_FAILURE() << "first difference at object " << i << ":\n  " << first.lateObjects[i] << "\n  " << second.lateObjects[i];
-            break;
-        }
+    ExpectSameObjects(first, second);
+}
+
+// The bot's play over the first two levels (launches, crashes, the finish, the shop, the next
+// level) is as repeatable as scripted input.
+TEST_F(Determinism, TwoBotRunsOverTheFirstLevelsEndInTheSameState) {
+    constexpr int Frames = 1500;
+    const RunResult first = Run(5, "bot-first", true, Frames);
+    const RunResult second = Run(5, "bot-second", true, Frames);
+    EXPECT_EQ(first.late, second.late);
+    ExpectSameObjects(first, second);
 }
 
 }  // namespace
