@@ -40,21 +40,11 @@ glm::vec2 ScreenCentre(const engine::RectTransform& rect) {
 
 }  // namespace
 
-void BotPlayer::Start() {
+void BotPlayer::OnEnable() {
     if (GameC* game = GameC::Instance()) {
-        game->OnLevelLoaded.Subscribe(this, &BotPlayer::GameC_OnLevelLoaded);
-        game->OnLevelEnd.Subscribe(this, &BotPlayer::GameC_OnLevelEnd);
-        subscribed = true;
+        Listen(game->OnLevelLoaded, &BotPlayer::GameC_OnLevelLoaded);
+        Listen(game->OnLevelEnd, &BotPlayer::GameC_OnLevelEnd);
     }
-}
-
-void BotPlayer::OnDisable() {
-    if (!subscribed) return;
-    if (GameC* game = GameC::Instance()) {
-        game->OnLevelLoaded.Unsubscribe(this, &BotPlayer::GameC_OnLevelLoaded);
-        game->OnLevelEnd.Unsubscribe(this, &BotPlayer::GameC_OnLevelEnd);
-    }
-    subscribed = false;
 }
 
 void BotPlayer::GameC_OnLevelLoaded(int) {

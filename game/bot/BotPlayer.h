@@ -29,9 +29,9 @@ public:
 
     /// Runs after the game's own updates, so it sees this frame's state before it decides.
     int ExecutionOrder() const override { return 100; }
-    void Start() override;
+    /// Follows the level loads and ends while enabled.
+    void OnEnable() override;
     void Update() override;
-    void OnDisable() override;
 
     /// Levels won since the bot started.
     int WonLevels() const { return wonLevels; }
@@ -57,5 +57,4 @@ private:
     int heldFrames = 0;
     int wonLevels = 0;
     int shopTaps = 0;
-    bool subscribed = false;
 };

@@ -13,31 +13,19 @@
 #include "game/gameplay/traffic/Car.h"
 #include "game/gameplay/traffic/CarBreakable.h"
 
-void GameplayTrace::Start() {
-    if (GameC* game = GameC::Instance()) game->OnLevelLoaded.Subscribe(this, &GameplayTrace::GameC_OnLevelLoaded);
-    CarBreakable::OnPartDestroed.Subscribe(this, &GameplayTrace::CarBreakable_OnPartDestroed);
-    CoinCollect::OnCoinsPaid.Subscribe(this, &GameplayTrace::CoinCollect_OnCoinsPaid);
-    Finish::OnAnyFinishEntered.Subscribe(this, &GameplayTrace::Finish_OnAnyFinishEntered);
-    Finish::OnAnyWallLoosed.Subscribe(this, &GameplayTrace::Finish_OnAnyWallLoosed);
-    Finish::OnAnySegmentReached.Subscribe(this, &GameplayTrace::Finish_OnAnySegmentReached);
-    RewardWinUI::OnAnyRewardPaid.Subscribe(this, &GameplayTrace::RewardWinUI_OnAnyRewardPaid);
-    UpgradeButtonUI::OnAnyPurchaseSuccessful.Subscribe(this, &GameplayTrace::UpgradeButtonUI_OnAnyPurchaseSuccessful);
-    subscribed = true;
+void GameplayTrace::OnEnable() {
+    // Listen: every subscription ends when the trace is disabled or destroyed.
+    if (GameC* game = GameC::Instance()) Listen(game->OnLevelLoaded, &GameplayTrace::GameC_OnLevelLoaded);
+    Listen(CarBreakable::OnPartDestroed, &GameplayTrace::CarBreakable_OnPartDestroed);
+    Listen(CoinCollect::OnCoinsPaid, &GameplayTrace::CoinCollect_OnCoinsPaid);
+    Listen(Finish::OnAnyFinishEntered, &GameplayTrace::Finish_OnAnyFinishEntered);
+    Listen(Finish::OnAnyWallLoosed, &GameplayTrace::Finish_OnAnyWallLoosed);
+    Listen(Finish::OnAnySegmentReached, &GameplayTrace::Finish_OnAnySegmentReached);
+    Listen(RewardWinUI::OnAnyRewardPaid, &GameplayTrace::RewardWinUI_OnAnyRewardPaid);
+    Listen(UpgradeButtonUI::OnAnyPurchaseSuccessful, &GameplayTrace::UpgradeButtonUI_OnAnyPurchaseSuccessful);
 }
 
-void GameplayTrace::OnDisable() {
-    if (!subscribed) return;
-    if (GameC* game = GameC::Instance()) game->OnLevelLoaded.Unsubscribe(this, &GameplayTrace::GameC_OnLevelLoaded);
-    CarBreakable::OnPartDestroed.Unsubscribe(this, &GameplayTrace::CarBreakable_OnPartDestroed);
-    CoinCollect::OnCoinsPaid.Unsubscribe(this, &GameplayTrace::CoinCollect_OnCoinsPaid);
-    Finish::OnAnyFinishEntered.Unsubscribe(this, &GameplayTrace::Finish_OnAnyFinishEntered);
-    Finish::OnAnyWallLoosed.Unsubscribe(this, &GameplayTrace::Finish_OnAnyWallLoosed);
-    Finish::OnAnySegmentReached.Unsubscribe(this, &GameplayTrace::Finish_OnAnySegmentReached);
-    RewardWinUI::OnAnyRewardPaid.Unsubscribe(this, &GameplayTrace::RewardWinUI_OnAnyRewardPaid);
-    UpgradeButtonUI::OnAnyPurchaseSuccessful.Unsubscribe(this, &GameplayTrace::UpgradeButtonUI_OnAnyPurchaseSuccessful);
-    FollowSlingshot(nullptr);
-    subscribed = false;
-}
+void GameplayTrace::OnDisable() { FollowSlingshot(nullptr); }
 
 void GameplayTrace::GameC_OnLevelLoaded(int) {
     carsBroken.clear();

@@ -20,7 +20,9 @@ class CarBreakablePart;
 
 class GameplayTrace : public engine::Component {
 public:
-    void Start() override;
+    /// Listens to the moments of play while enabled.
+    void OnEnable() override;
+    /// Stops following the level's slingshot.
     void OnDisable() override;
     /// Notes the cars broken since the last frame.
     void Update() override;
@@ -40,5 +42,4 @@ private:
 
     engine::Ref<Slingshot> slingshot;
     std::vector<bool> carsBroken;  // by the level's car list, as last seen
-    bool subscribed = false;
 };

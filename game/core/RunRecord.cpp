@@ -16,30 +16,18 @@
 
 RunRecord* RunRecord::Current() { return engine::FindObjectOfType<RunRecord>(true); }
 
-void RunRecord::Start() {
+void RunRecord::OnEnable() {
+    // Listen: every subscription ends when the record is disabled or destroyed.
     if (GameC* game = GameC::Instance()) {
-        game->OnLevelStartLoading.Subscribe(this, &RunRecord::GameC_OnLevelStartLoading);
-        game->OnLevelLoaded.Subscribe(this, &RunRecord::GameC_OnLevelLoaded);
-        game->OnLevelEnd.Subscribe(this, &RunRecord::GameC_OnLevelEnd);
+        Listen(game->OnLevelStartLoading, &RunRecord::GameC_OnLevelStartLoading);
+        Listen(game->OnLevelLoaded, &RunRecord::GameC_OnLevelLoaded);
+        Listen(game->OnLevelEnd, &RunRecord::GameC_OnLevelEnd);
     }
-    CarBreakable::OnPartDestroed.Subscribe(this, &RunRecord::CarBreakable_OnPartDestroed);
+    Listen(CarBreakable::OnPartDestroed, &RunRecord::CarBreakable_OnPartDestroed);
     if (SaveLoadData* data = SLS::Data()) {
         lastCoins = data->Game.Coins.Value();
-        data->Game.Coins.OnValueChanged.Subscribe(this, &RunRecord::Coins_OnValueChanged);
+        Listen(data->Game.Coins.OnValueChanged, &RunRecord::Coins_OnValueChanged);
     }
-    subscribed = true;
-}
-
-void RunRecord::OnDisable() {
-    if (!subscribed) return;
-    if (GameC* game = GameC::Instance()) {
-        game->OnLevelStartLoading.Unsubscribe(this, &RunRecord::GameC_OnLevelStartLoading);
-        game->OnLevelLoaded.Unsubscribe(this, &RunRecord::GameC_OnLevelLoaded);
-        game->OnLevelEnd.Unsubscribe(this, &RunRecord::GameC_OnLevelEnd);
-    }
-    CarBreakable::OnPartDestroed.Unsubscribe(this, &RunRecord::CarBreakable_OnPartDestroed);
-    if (SaveLoadData* data = SLS::Data()) data->Game.Coins.OnValueChanged.Unsubscribe(this, &RunRecord::Coins_OnValueChanged);
-    subscribed = false;
 }
 
 void RunRecord::GameC_OnLevelStartLoading(int level) {

@@ -43,9 +43,8 @@ public:
     /// The levels as a JSON array, the one in play closed as of now.
     nlohmann::ordered_json LevelsJson();
 
-    /// Listens to the game controller and the cars' parts.
-    void Start() override;
-    void OnDisable() override;
+    /// Listens to the game controller, the cars' parts and the coin balance while enabled.
+    void OnEnable() override;
 
     /// The record of the run (nullptr when none was made).
     static RunRecord* Current();
@@ -66,5 +65,4 @@ private:
     int pendingLevel = 0;
     long startFrame = 0;
     std::chrono::steady_clock::time_point startClock{};
-    bool subscribed = false;
 };
