@@ -24,5 +24,9 @@ RewardWinUI* BuildRewardWinUI(engine::RectTransform* place) {
 
     engine::RectTransform* amount = UiBuilder::Element("CoinReward", content, {1.0f, 0.5f}, {1.0f, 0.5f}, {-10.0f, 0.0f}, {200.0f, 96.0f});
     reward->coinRewardText = UiBuilder::Label(amount, "+0", 60.0f, Palette::Gold, engine::Alignment::MiddleLeft);
+    // A reward of four or five digits shrinks to fit on one line rather than breaking in two.
+    reward->coinRewardText->SetWrap(false);
+    reward->coinRewardText->SetAutoSize(true);
+    reward->coinRewardText->SetAutoSizeRange(32.0f, 60.0f);
     return reward;
 }
