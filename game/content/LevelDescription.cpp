@@ -5,6 +5,7 @@
 
 #include "game/content/ContentNode.h"
 #include "game/content/LevelLookReader.h"
+#include "game/content/LevelLooksReader.h"
 #include "game/content/PresetReaders.h"
 
 namespace {
@@ -22,6 +23,9 @@ LevelRoad ReadRoad(const ContentNode& node) {
     }
     return road;
 }
+
+const std::vector<ContentChoice<PropKind>> PropKinds = {
+    {"crate", PropKind::Crate}, {"bump", PropKind::Bump}, {"hanging", PropKind::Hanging}, {"barrels", PropKind::Barrels}};
 
 // Whatever stands on the road stands between its edges and its ends.
 void ExpectOnRoad(const ContentNode& node, std::string_view key, glm::vec3 at, const LevelRoad& road) {
@@ -64,8 +68,18 @@ LevelDescription ReadLevelDescription(const ContentFolder& content, const std::f
             car.speed = node.Number("speed", {0.0, 100.0}, car.asset->startMoveSpeed);
             level.cars.push_back(std::move(car));
         }
+        for (const ContentNode& node : root.OptionalObjects("props", {0, 64})) {
+            PropSetup prop;
+            prop.kind = node.OneOf("kind", PropKinds);
+            prop.position = node.Vec3("position", {-10000.0, 10000.0});
+            ExpectOnRoad(node, "position", prop.position, level.road);
+            prop.coins = node.Switch("coins", prop.coins);
+            prop.reach = node.Number("reach", {1.0, 200.0}, prop.reach);
+            level.props.push_back(prop);
+        }
         if (const auto finish = root.OptionalObject("finish")) level.finish = ReadFinishSetup(*finish, level.finish);
         if (const auto look = root.OptionalObject("look")) level.look = ReadLevelLook(*look);
+        level.looks = ReadLevelLooks(content);
         return level;
     });
 }

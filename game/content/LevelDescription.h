@@ -8,11 +8,14 @@
 //    "slingshot": {"position": [0, 0, 0], ...any member of the tuning's "slingshot"},
 //    "wheel": {...any member of the tuning's "wheel"},
 //    "cars": [{"kind": "sedan", "position": [x, 0, z], "speed": 10}, ...],
+//    "props": [{"kind": "crate", "position": [x, 0, z], "coins": true}, ...],
 //    "finish": {...any member of the tuning's "finish"},
 //    "look": {...see LevelLookReader.h}}
 // Only "name" is required. "kind" names a file of content/cars/ ("sedan", "sedan.json" or
 // "cars/sedan.json"); "speed" (units per second once the cars start) defaults to the kind's.
 // Cars and the slingshot stand on the road: x within its half width, z from its start to its end.
+// A prop's "kind" is "crate", "bump", "hanging" or "barrels"; "coins" (false) pays an award on
+// the wheel's first pass; "reach" (hanging only) is how far before the block the wheel drops it.
 
 #include <filesystem>
 #include <memory>
@@ -26,10 +29,12 @@
 #include "game/content/ContentFolder.h"
 #include "game/content/GameTuning.h"
 #include "game/content/LevelLook.h"
+#include "game/presentation/LevelVisualSettings.h"
 #include "game/economy/UpgradeController.h"
 #include "game/gameplay/finish/FinishSetup.h"
 #include "game/gameplay/launch/SlingshotSetup.h"
 #include "game/gameplay/launch/WheelSetup.h"
+#include "game/gameplay/props/PropSetup.h"
 #include "game/gameplay/traffic/CarAsset.h"
 #include "game/presentation/PresentationTuning.h"
 
@@ -77,10 +82,14 @@ struct LevelDescription {
     WheelSetup wheel{};
     /// The cars, in file order.
     std::vector<LevelCar> cars{};
+    /// The roadside props, in file order.
+    std::vector<PropSetup> props{};
     /// The finish at the end of the road (the tuning's, with the level's changes).
     FinishSetup finish{};
     /// Sky, fog, light and shadow tint of the level.
     LevelLook look{};
+    /// The looks levels wear in turn (content/looks), handed to the main scene's changer.
+    std::vector<LevelVisualSettings> looks{};
     /// The effects of the upgrades (tuning).
     UpgradeTuning upgrades{};
     /// Slow motion of a car hit (tuning).

@@ -1,7 +1,9 @@
 #pragma once
 // The look of a level: its sky, the ambient light, the fog, the sun and the colour shadows
-// keep. One record, applied by one function when the level's stage is placed; the defaults
-// are the look every level has unless its file says otherwise (content/levels/NN.json, "look").
+// keep. One record, applied by one function when the level's stage is placed and no look
+// changer dresses the level (a level scene loaded without the main scene; in the game the
+// looks of content/looks take over). The defaults are the look every such level has unless
+// its file says otherwise (content/levels/NN.json, "look").
 
 #include <glm/vec3.hpp>
 

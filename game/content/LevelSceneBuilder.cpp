@@ -11,6 +11,7 @@
 #include "game/gameplay/finish/FinishBuilder.h"
 #include "game/gameplay/launch/SlingshotBuilder.h"
 #include "game/gameplay/launch/WheelBuilder.h"
+#include "game/gameplay/props/PropsBuilder.h"
 #include "game/gameplay/traffic/Car.h"
 #include "game/gameplay/traffic/CarBuilder.h"
 #include "game/gameplay/traffic/CarEffects.h"
@@ -91,6 +92,13 @@ void BuildLevelScene(engine::Scene&, const LevelDescription& level) {
             asset.startMoveSpeed = car.speed;
             BuildCar(asset, &cars->GetTransform(), car.position, ahead, options);
         }
+    }
+
+    if (!level.props.empty()) {
+        PropBuildOptions props;
+        props.coinCollect = CarTemplates().coinCollect;
+        props.roadWidth = level.road.width;
+        BuildProps(level.props, at, props);
     }
 
     GameObject* finish = GameObject::Create("Finish", at);

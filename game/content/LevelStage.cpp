@@ -14,6 +14,9 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/Texture.h"
 #include "game/content/LevelLook.h"
+#include "game/content/LevelLookHookup.h"
+#include "game/presentation/CameraController.h"
+#include "game/presentation/RecieveMaterialFromVisualSettings.h"
 
 namespace {
 
@@ -69,8 +72,31 @@ void PlaceTrees(engine::Transform* parent, const LevelRoad& road, float until) {
             GameObject* top = GameObject::Create("Crown", &tree->GetTransform());
             top->GetTransform().SetLocalPosition({0.0f, 2.9f, 0.0f});
             top->AddComponent<MeshRenderer>(crown, leaves);
+            top->AddComponent<RecieveMaterialFromVisualSettings>();
         }
     }
+}
+
+// Low hedges along both road sides; like the tree crowns they wear the look's scenery material.
+void PlaceHedges(engine::Transform* parent, const LevelRoad& road, float until) {
+    const float length = until - road.start;
+    auto hedge = engine::Shapes::Box({0.7f, 0.6f, length});
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* row = Solid("Hedge", parent, hedge, {side * (road.width * 0.5f + 1.6f), 0.3f, road.start + 0.5f * length},
+                                {0.26f, 0.50f, 0.24f, 1.0f});
+        row->AddComponent<RecieveMaterialFromVisualSettings>();
+    }
+}
+
+// A strip of water beside the road, past the trees on the right; hidden until a look has water.
+MeshRenderer* PlaceWater(engine::Transform* parent, const LevelRoad& road, float from, float to) {
+    constexpr float Width = 36.0f;
+    GameObject* water = Solid("Water", parent, engine::Shapes::Plane(Width, to - from),
+                              {road.width * 0.5f + 8.0f + 0.5f * Width, 0.02f, 0.5f * (from + to)}, {0.2f, 0.4f, 0.6f, 1.0f});
+    auto* renderer = water->GetComponent<MeshRenderer>();
+    renderer->SetCastShadows(false);
+    renderer->SetEnabled(false);
+    return renderer;
 }
 
 }  // namespace
@@ -84,7 +110,7 @@ LevelStage PlaceLevelStage(engine::GameObject& levelRoot, const LevelDescription
     GameObject* sun = GameObject::Create("Sun", root);
     auto* light = sun->AddComponent<engine::Light>();
     light->SetShadows(engine::LightShadows::Soft);
-    ApplyLevelLook(level.look, light);
+    sun->GetTransform().SetEulerAngles(level.look.sunAngles);
 
     // The field reaches well past the finish and to the sides, so the fog meets grass, not
     // the sky's underside; it is solid too, so parts thrown off the road come to rest on it.
@@ -107,13 +133,21 @@ LevelStage PlaceLevelStage(engine::GameObject& levelRoot, const LevelDescription
     roadCollider->SetCenter({0.0f, -0.5f, 0.0f});
     roadCollider->SetSize({road.width, 1.0f, road.length});
     if (road.trees) PlaceTrees(root, road, end);
+    if (road.trees) PlaceHedges(root, road, road.End());
+    placed.sun = light;
+    placed.water = PlaceWater(root, road, fieldFrom, fieldTo);
+    // The main scene's changer dresses the level once loaded; a level on its own wears its file's look.
+    if (!HandLevelToLookChanger(placed.sun, placed.water, level.looks)) ApplyLevelLook(level.look, light);
 
     // The opening view: behind and above the start of the road, looking down it.
     GameObject* view = GameObject::Create("CameraStartPoint", root);
     const glm::vec3 sling = level.slingshot.position;
     view->GetTransform().SetPosition(sling + glm::vec3(0.0f, 6.5f, -10.0f));
     view->GetTransform().LookAt(sling + glm::vec3(0.0f, 0.5f, 14.0f));
-    if (engine::Camera* gameCamera = engine::Camera::Main()) {
+    if (CameraController::Instance()) {
+        // The camera rig snaps to the wheel's start view on the level's first frame; moving
+        // the camera itself would leave it offset inside the rig.
+    } else if (engine::Camera* gameCamera = engine::Camera::Main()) {
         gameCamera->GetTransform().SetPositionAndRotation(view->GetTransform().Position(), view->GetTransform().Rotation());
     } else {
         view->SetTag(engine::Camera::MainCameraTag);

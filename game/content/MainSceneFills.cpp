@@ -1,11 +1,19 @@
 #include "game/content/MainSceneFills.h"
 
 #include "game/content/FeatureFills.h"
+#include "game/content/LevelLooksFill.h"
+#include "game/services/RateAndQualityFill.h"
+#include "game/ui/tutorial/TutorialFill.h"
+#include "game/ui/qa/QAConsoleFill.h"
 
 const std::vector<MainSceneFill>& MainSceneFills() {
     // The camera rig first: the panels after it may look for the rig's components.
     static const std::vector<MainSceneFill> fills = {
         FillCameraRig, FillCoins, FillPullPower, FillUpgradeMenu, FillFinishProgress, FillReward,
+        FillLevelLooks,
+        FillRateAndQuality,
+        FillTutorials,
+        FillQAConsole,
     };
     return fills;
 }

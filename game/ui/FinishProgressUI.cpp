@@ -1,6 +1,5 @@
 #include "game/ui/FinishProgressUI.h"
 
-#include "engine/tween/TransformTweens.h"
 
 void FinishProgressUI::Start() {
     BaseCanvasGroupUI::Start();
@@ -10,25 +9,14 @@ void FinishProgressUI::Start() {
 
 void FinishProgressUI::Show() {
     BaseCanvasGroupUI::Show();
-    StopHint();
-    // Real time: the tapping happens in slow motion, and the hint must keep its beat.
-    if (engine::RectTransform* hint = tapHint.Get())
-        hintTween = engine::Tween::Scale(*hint, hintPulseScale, hintPulseTime * 0.5f)
-                        .SetEase(engine::Ease::InOutSine)
-                        .SetLoops(-1, engine::LoopType::Yoyo)
-                        .SetUpdate(true);
+    if (Norvex::UI::TutorialItem* hint = tutorial.Get()) hint->Play();
 }
 
 void FinishProgressUI::Hide() {
     BaseCanvasGroupUI::Hide();
-    StopHint();
+    if (Norvex::UI::TutorialItem* hint = tutorial.Get()) hint->Stop();
 }
 
 void FinishProgressUI::SetProgress(float progress) {
     if (engine::UiImage* image = bar.Get()) image->SetFillAmount(progress);
-}
-
-void FinishProgressUI::StopHint() {
-    hintTween.Kill();
-    if (engine::RectTransform* hint = tapHint.Get()) hint->SetLocalScale(glm::vec3(1.0f));
 }

@@ -206,4 +206,27 @@ std::shared_ptr<engine::Sprite> GameSprites::Cloud() {
     });
 }
 
+std::shared_ptr<engine::Sprite> GameSprites::Hand() {
+    static std::shared_ptr<engine::Sprite> cell;
+    return Once(cell, [] {
+        SpritePainter painter(IconSize, IconSize);
+        using P = SpritePainter;
+        Shape hand = P::Capsule({40, 13}, {40, 54}, 8);
+        hand = P::Union(hand, P::Capsule({53, 42}, {53, 58}, 8));
+        hand = P::Union(hand, P::Capsule({65, 46}, {65, 60}, 7.5f));
+        hand = P::Union(hand, P::Capsule({76, 51}, {76, 62}, 6.5f));
+        hand = P::Union(hand, P::RoundedBox({58, 70}, {22, 18}, 10));
+        hand = P::Union(hand, P::Capsule({25, 56}, {38, 74}, 8));
+        const engine::Color ink(0.12f, 0.13f, 0.22f, 1.0f);
+        const Shape cuff = P::RoundedBox({60, 91}, {17, 7}, 3);
+        painter.Fill(Grown(P::Union(hand, cuff), 4), ink);
+        painter.Fill(hand, White);
+        painter.Fill(cuff, engine::ColorFromBytes(70, 150, 235));
+        // Creases between the folded fingers, so the fist reads as fingers.
+        painter.Fill(P::Capsule({59, 50}, {59, 60}, 1.2f), ink);
+        painter.Fill(P::Capsule({71, 54}, {71, 62}, 1.2f), ink);
+        return painter.ToSprite();
+    });
+}
+
 }  // namespace Norvex::UI

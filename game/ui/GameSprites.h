@@ -37,6 +37,9 @@ public:
     static std::shared_ptr<engine::Sprite> StarBackground();
     /// A white cloud (the cloud cover).
     static std::shared_ptr<engine::Sprite> Cloud();
+    /// A hand pointing up with its index finger (the hints): white with a dark outline, its
+    /// fingertip at 40 % across and 5 % down the picture.
+    static std::shared_ptr<engine::Sprite> Hand();
 };
 
 }  // namespace Norvex::UI

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "a non-empty text"},
         BadContent{"broken JSON", "levels/01.json", Put::Text, R"({"name":"A",)", "levels/01.json", "", "valid JSON"},
         BadContent{"unknown level member", "levels/03.json", Put::Text, R"({"name":"C","roads":{}})", "levels/03.json",
-                   "/roads", "no such member (known here: name, road, slingshot, wheel, cars, finish, look)"},
+                   "/roads", "no such member (known here: name, road, slingshot, wheel, cars, props, finish, look)"},
         BadContent{"a road that is no object", "levels/03.json", Put::Text, R"({"name":"C","road":1})", "levels/03.json",
                    "/road", "an object"},
         BadContent{"a car of a kind with no file", "levels/02.json", Put::Text,

@@ -1,0 +1,26 @@
+#include "game/presentation/RecieveMaterialFromVisualSettings.h"
+
+#include "engine/core/GameObject.h"
+#include "game/presentation/VisualSettingChanger.h"
+
+void RecieveMaterialFromVisualSettings::Awake() {
+    if (!meshRenderer) meshRenderer = GetGameObject().GetComponent<engine::MeshRenderer>();
+}
+
+void RecieveMaterialFromVisualSettings::Start() {
+    if (VisualSettingChanger* changer = VisualSettingChanger::Instance()) {
+        changer->OnSettingsApply.Subscribe(this, &RecieveMaterialFromVisualSettings::SetMaterial);
+        source = changer;
+    }
+}
+
+void RecieveMaterialFromVisualSettings::OnDestroy() {
+    if (VisualSettingChanger* changer = source.Get())
+        changer->OnSettingsApply.Unsubscribe(this, &RecieveMaterialFromVisualSettings::SetMaterial);
+    source = nullptr;
+}
+
+void RecieveMaterialFromVisualSettings::SetMaterial(std::shared_ptr<engine::Material> material) {
+    // Shared, so the whole roadside changes with one material and no copies pile up.
+    if (engine::MeshRenderer* renderer = meshRenderer.Get()) renderer->SetSharedMaterial(std::move(material));
+}

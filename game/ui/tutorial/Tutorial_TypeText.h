@@ -1,0 +1,28 @@
+#pragma once
+// A text that types itself: the label's own text is cleared and written again one character
+// at a time.
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
+#include "game/ui/tutorial/TutorialItem.h"
+
+namespace Norvex::UI {
+
+class Tutorial_TypeText : public TutorialItem {
+public:
+    /// How `time` is meant.
+    enum class TimeType { TimeForEachChar = 0, FullTime = 1 };
+
+    engine::Ref<engine::Text> text;
+    /// Seconds per character, or for the whole text with FullTime.
+    float time = 0.0f;
+    TimeType timeType = TimeType::TimeForEachChar;
+
+    /// Shows the hint and types the label's current text anew.
+    void Play() override;
+};
+
+}  // namespace Norvex::UI

@@ -1,0 +1,141 @@
+// Levels wear the looks of content/looks in turn: the changer of the main scene dresses each
+// level as it loads, and the scenery takes the look's material.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../GameTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "game/content/ContentError.h"
+#include "game/content/ContentFolder.h"
+#include "game/content/LevelLooksReader.h"
+#include "game/content/SceneList.h"
+#include "game/core/GameC.h"
+#include "game/presentation/RecieveMaterialFromVisualSettings.h"
+#include "game/presentation/VisualSettingChanger.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LevelLookChangerTest : public gametest::GameTest {
+protected:
+    void TearDown() override {
+        engine::RenderSettings::Reset();
+        gametest::GameTest::TearDown();
+    }
+    // The first renderer of an object named `name` in the loaded scenes.
+    static engine::MeshRenderer* Renderer(const std::string& name) {
+        for (engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>(true))
+            if (renderer->GetGameObject().Name() == name) return renderer;
+        return nullptr;
+    }
+};
+
+TEST_F(LevelLookChangerTest, ScenesTakeTheLooksInOrderRoundTheListAndRandomStaysInside) {
+    auto* changer = engine::GameObject::Create("changer")->AddComponent<VisualSettingChanger>();
+    EXPECT_EQ(changer->GetSettings(1), nullptr) << "no looks, nothing to apply";
+    changer->SetVisualSettings(1);
+
+    changer->levelsVisualSettings.resize(3);
+    const struct { int scene, look; } cases[] = {{1, 0}, {2, 1}, {3, 2}, {4, 0}, {7, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(changer->GetSettings(c.scene), &changer->levelsVisualSettings[c.look]) << "scene " << c.scene;
+
+    changer->randomSettings = true;
+    for (int i = 0; i < 50; ++i) {
+        const LevelVisualSettings* picked = changer->GetSettings(1);
+        ASSERT_NE(picked, nullptr);
+        EXPECT_GE(picked - changer->levelsVisualSettings.data(), 0);
+        EXPECT_LT(picked - changer->levelsVisualSettings.data(), 3);
+    }
+}
+
+TEST_F(LevelLookChangerTest, EveryLevelLoadAppliesItsLookAndTheSceneryWearsItsMaterial) {
+    const fs::path dir = dataDir / "content";
+    gametest::WriteFile(dir / "tuning.json", "{}");
+    for (const char* level : {"01", "02", "03"})
+        gametest::WriteFile(dir / "levels" / (std::string(level) + ".json"), std::string(R"({"name": "Level )") + level + "\"}");
+    gametest::WriteFile(dir / "looks" / "01-bright.json", R"({"name": "Bright",
+        "fog": {"color": "#ff0000", "start": 5, "end": 50}, "sun": {"color": [1, 1, 0], "intensity": 2},
+        "water": {"color": [0, 0, 1]}, "objects": {"color": [0, 1, 0]}})");
+    gametest::WriteFile(dir / "looks" / "02-plain.json", R"({"name": "Plain",
+        "fog": {"enabled": false, "color": "#0000ff", "start": 1, "end": 9}, "sun": {"intensity": 0.3}})");
+
+    rt.SetBuildList(BuildSceneList(dir));
+    rt.LoadScene(0);
+    GameC* game = GameC::Instance();
+    ASSERT_NE(game, nullptr);
+    int loaded = 0;
+    game->OnLevelLoaded.Subscribe([&](int) { ++loaded; });
+    const auto runUntilLoaded = [&](int count) {
+        for (int i = 0; i < 400 && loaded < count; ++i) Frames(1);
+        ASSERT_EQ(loaded, count);
+    };
+    auto* changer = VisualSettingChanger::Instance();
+    ASSERT_NE(changer, nullptr) << "the main scene carries the changer";
+
+    runUntilLoaded(1);
+    ASSERT_EQ(changer->levelsVisualSettings.size(), 2u);
+    const LevelVisualSettings& bright = changer->levelsVisualSettings[0];
+    EXPECT_TRUE(engine::RenderSettings::Fog());
+    EXPECT_EQ(engine::RenderSettings::FogColor(), engine::ColorFromBytes(0xff, 0, 0));
+    EXPECT_EQ(engine::RenderSettings::FogEndDistance(), 50.0f);
+    EXPECT_EQ(changer->directionalLight->Intensity(), 2.0f);
+    ASSERT_NE(Renderer("Crown"), nullptr);
+    ASSERT_NE(Renderer("Water"), nullptr);
+    ASSERT_NE(Renderer("Crown")->GetGameObject().GetComponent<RecieveMaterialFromVisualSettings>(), nullptr);
+    EXPECT_EQ(Renderer("Crown")->SharedMaterial(), bright.objectsMaterial);
+    EXPECT_EQ(Renderer("Hedge")->SharedMaterial(), bright.objectsMaterial);
+    EXPECT_TRUE(Renderer("Water")->Enabled()) << "this look has water";
+    EXPECT_EQ(Renderer("Water")->SharedMaterial(), bright.waterMaterial);
+
+    game->NextLevel();
+    runUntilLoaded(2);
+    // The second look: no fog (its fog values stay out), no scenery material, no water.
+    EXPECT_FALSE(engine::RenderSettings::Fog());
+    EXPECT_EQ(engine::RenderSettings::FogColor(), engine::ColorFromBytes(0xff, 0, 0));
+    EXPECT_EQ(engine::RenderSettings::FogEndDistance(), 50.0f);
+    EXPECT_EQ(changer->directionalLight->Intensity(), 0.3f) << "the new level's sun";
+    EXPECT_NE(Renderer("Crown")->SharedMaterial(), bright.objectsMaterial) << "the crowns keep their own leaves";
+    EXPECT_EQ(Renderer("Crown")->SharedMaterial()->Name(), "Leaves");
+    EXPECT_FALSE(Renderer("Water")->Enabled());
+
+    game->NextLevel();
+    runUntilLoaded(3);
+    EXPECT_TRUE(engine::RenderSettings::Fog()) << "the third level wears the first look again";
+    EXPECT_EQ(Renderer("Crown")->SharedMaterial(), bright.objectsMaterial);
+    EXPECT_TRUE(Renderer("Water")->Enabled());
+}
+
+TEST_F(LevelLookChangerTest, TheShippedLooksReadAndDiffer) {
+    const std::vector<LevelVisualSettings> looks = ReadLevelLooks(ContentFolder(fs::path(ROADWRECK_SOURCE_DIR) / "content"));
+    ASSERT_GE(looks.size(), 4u);
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        EXPECT_NE(looks[i].skyboxMaterial, nullptr) << i;
+        EXPECT_NE(looks[i].objectsMaterial, nullptr) << i;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(looks[i].skyboxMaterial->GetColor("_HorizonColor"), looks[j].skyboxMaterial->GetColor("_HorizonColor")) << i << " " << j;
+    }
+}
+
+TEST_F(LevelLookChangerTest, ABadLookFileStopsTheGameNamingIt) {
+    const fs::path dir = dataDir / "content";
+    gametest::WriteFile(dir / "looks" / "01-ok.json", R"({"name": "Ok"})");
+    gametest::WriteFile(dir / "looks" / "02-bad.json", R"({"name": "Bad", "fog": {"start": 80, "end": 20}})");
+    try {
+        ReadLevelLooks(ContentFolder(dir));
+        FAIL() << "a fog that ends before it starts was taken";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("02-bad.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("/fog/end"), std::string::npos) << e.what();
+    }
+    fs::create_directories(dataDir / "bare");
+    EXPECT_TRUE(ReadLevelLooks(ContentFolder(dataDir / "bare")).empty()) << "no looks folder, no looks";
+}
+
+}  // namespace
