@@ -14,6 +14,23 @@ constexpr ContentNode::Range Distance{0.0, 100000.0};
 
 }  // namespace
 
+FogReading ReadFog(const ContentNode& fog, const FogReading& fallback) {
+    FogReading read;
+    read.enabled = fog.Switch("enabled", fallback.enabled);
+    read.mode = fog.OneOf("mode", FogModes, fallback.mode);
+    read.color = fog.Color("color", fallback.color);
+    read.start = fog.Number("start", Distance, fallback.start);
+    read.end = fog.Number("end", Distance, fallback.end);
+    read.density = fog.Number("density", {0.0, 10.0}, fallback.density);
+    // Linear fog has to thicken somewhere: an end before its start is a slip of the hand.
+    if (read.end <= read.start) {
+        std::ostringstream expected;
+        expected << "a distance past the start of the fog (" << read.start << ")";
+        fog.Fail("end", expected.str());
+    }
+    return read;
+}
+
 LevelLook ReadLevelLook(const ContentNode& section, const LevelLook& fallback) {
     LevelLook look = fallback;
     if (const auto sky = section.OptionalObject("sky")) {
@@ -24,18 +41,14 @@ LevelLook ReadLevelLook(const ContentNode& section, const LevelLook& fallback) {
     look.ambient = section.Color("ambient", look.ambient);
     look.shadowTint = section.Color("shadowTint", look.shadowTint);
     if (const auto fog = section.OptionalObject("fog")) {
-        look.fog = fog->Switch("enabled", look.fog);
-        look.fogMode = fog->OneOf("mode", FogModes, look.fogMode);
-        look.fogColor = fog->Color("color", look.fogColor);
-        look.fogStart = fog->Number("start", Distance, look.fogStart);
-        look.fogEnd = fog->Number("end", Distance, look.fogEnd);
-        look.fogDensity = fog->Number("density", {0.0, 10.0}, look.fogDensity);
-        // Linear fog has to thicken somewhere: an end before its start is a slip of the hand.
-        if (look.fogEnd <= look.fogStart) {
-            std::ostringstream expected;
-            expected << "a distance past the start of the fog (" << look.fogStart << ")";
-            fog->Fail("end", expected.str());
-        }
+        const FogReading read =
+            ReadFog(*fog, {look.fog, look.fogMode, look.fogColor, look.fogStart, look.fogEnd, look.fogDensity});
+        look.fog = read.enabled;
+        look.fogMode = read.mode;
+        look.fogColor = read.color;
+        look.fogStart = read.start;
+        look.fogEnd = read.end;
+        look.fogDensity = read.density;
     }
     if (const auto sun = section.OptionalObject("sun")) {
         look.sunColor = sun->Color("color", look.sunColor);

@@ -3,22 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <sstream>
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "game/content/LevelLookReader.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::vector<ContentChoice<engine::FogMode>> FogModes = {
-    {"linear", engine::FogMode::Linear},
-    {"exponential", engine::FogMode::Exponential},
-    {"exponentialSquared", engine::FogMode::ExponentialSquared},
-};
-
-constexpr ContentNode::Range Distance{0.0, 100000.0};
 
 std::uint8_t Byte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
@@ -64,18 +56,14 @@ LevelVisualSettings ReadLevelVisualSettings(const ContentNode& root) {
             look.lightAngles = angles;
     }
     if (const auto fog = root.OptionalObject("fog")) {
-        look.enableFog = fog->Switch("enabled", true);
-        look.fogMode = fog->OneOf("mode", FogModes, look.fogMode);
-        look.fogColor = fog->Color("color", look.fogColor);
-        look.fogStartDistance = fog->Number("start", Distance, look.fogStartDistance);
-        look.fogEndDistance = fog->Number("end", Distance, look.fogEndDistance);
-        look.fogDensity = fog->Number("density", {0.0, 10.0}, look.fogDensity);
-        // Linear fog has to thicken somewhere: an end before its start is a slip of the hand.
-        if (look.fogEndDistance <= look.fogStartDistance) {
-            std::ostringstream expected;
-            expected << "a distance past the start of the fog (" << look.fogStartDistance << ")";
-            fog->Fail("end", expected.str());
-        }
+        const FogReading read = ReadFog(
+            *fog, {true, look.fogMode, look.fogColor, look.fogStartDistance, look.fogEndDistance, look.fogDensity});
+        look.enableFog = read.enabled;
+        look.fogMode = read.mode;
+        look.fogColor = read.color;
+        look.fogStartDistance = read.start;
+        look.fogEndDistance = read.end;
+        look.fogDensity = read.density;
     }
     if (const auto water = root.OptionalObject("water")) {
         const engine::Color color = water->Color("color");
