@@ -3,6 +3,7 @@
 #include "game/content/FeatureFills.h"
 #include "game/content/LevelLooksFill.h"
 #include "game/services/RateAndQualityFill.h"
+#include "game/ui/CarBreakableUIFill.h"
 #include "game/ui/tutorial/TutorialFill.h"
 #include "game/ui/qa/QAConsoleFill.h"
 
@@ -11,6 +12,7 @@ const std::vector<MainSceneFill>& MainSceneFills() {
     static const std::vector<MainSceneFill> fills = {
         FillCameraRig, FillCoins, FillPullPower, FillUpgradeMenu, FillFinishProgress, FillReward,
         FillLevelLooks,
+        FillCarBreakableUI,
         FillRateAndQuality,
         FillTutorials,
         FillQAConsole,
