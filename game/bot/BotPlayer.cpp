@@ -154,10 +154,7 @@ void BotPlayer::WinScreen() {
     const engine::Button* button = win ? win->continueButton.Get() : nullptr;
     const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect || !button->IsInteractable()) return;
-    ++wonLevels;
     phase = Phase::WaitLevel;
-    if (onLevelWon) onLevelWon(wonLevels);
-    if (!IsActiveAndEnabled()) return;
     TapAt(ScreenCentre(*rect));
 }
 

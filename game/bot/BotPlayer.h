@@ -6,7 +6,6 @@
 // upgrade it can afford that it has bought least, and presses continue on the win screen.
 
 #include <cstdint>
-#include <functional>
 
 #include <glm/vec2.hpp>
 
@@ -24,17 +23,12 @@ public:
     float aimTolerance = 1.5f;
     /// Buy upgrades before the first touch of a level.
     bool buysUpgrades = true;
-    /// Called with the level number each time a level is won (after the reward is paid).
-    std::function<void(int wonLevels)> onLevelWon;
 
     /// Runs after the game's own updates, so it sees this frame's state before it decides.
     int ExecutionOrder() const override { return 100; }
     /// Follows the level loads and ends while enabled.
     void OnEnable() override;
     void Update() override;
-
-    /// Levels won since the bot started.
-    int WonLevels() const { return wonLevels; }
 
 private:
     enum class Phase { WaitLevel, Shop, Press, Aim, Rolling, WinScreen };
@@ -55,6 +49,5 @@ private:
     double phaseStart = 0.0;   // unscaled clock when the phase began
     double lastTap = -1.0;     // unscaled clock of the last tap
     int heldFrames = 0;
-    int wonLevels = 0;
     int shopTaps = 0;
 };

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(CarArming, OnlyTheWheelArmsTheCarAndTheStepsKeepRealTimeOnce) {
     BuildWorld();
-    car = Place(CarAssets::Hatchback(), {0.0f, 0.0f, 30.0f});
+    car = Place(ShippedCars::Hatchback(), {0.0f, 0.0f, 30.0f});
     auto* trigger = car->GetGameObject().GetComponentInChildren<CarCollisionTrigger>();
     ASSERT_NE(trigger, nullptr);
     int entered = 0;

@@ -28,7 +28,7 @@ float TurnAboutX(const glm::quat& q) { return glm::degrees(2.0f * std::atan2(q.x
 
 TEST_F(CarDriving, DrivesAlongItsOwnForwardAtItsSpeedOnScaledTimeAndSpinsItsWheels) {
     BuildWorld();
-    CarAsset asset = CarAssets::Hatchback();
+    CarAsset asset = ShippedCars::Hatchback();
     asset.startMoveSpeed = 8.0f;
     // Facing +x (a quarter turn about y): it must drive along x, not along the road.
     Car* car = BuildCar(asset, nullptr, {0.0f, 0.0f, 30.0f}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)),
@@ -69,7 +69,7 @@ TEST_F(CarDriving, DrivesAlongItsOwnForwardAtItsSpeedOnScaledTimeAndSpinsItsWhee
 
 TEST_F(CarDriving, TheModelIsRaisedOnceOnTheFirstFrameAndABreakStopsTheCarAndCountsEachCall) {
     BuildWorld();
-    Car* car = Place(CarAssets::Sedan(), {0.0f, 0.0f, 30.0f}, false);
+    Car* car = Place(ShippedCars::Sedan(), {0.0f, 0.0f, 30.0f}, false);
     int raised = 0;
     CarModel* seen = nullptr;
     car->OnCarModelInitialized.Subscribe([&](CarModel* model) {
@@ -109,7 +109,7 @@ TEST_F(CarDriving, TheSpawnerPutsACarOnEachPointUnderTheHolderAndTheMarkersGo) {
         auto* holder = holderObject->AddComponent<CarsHolder>();
         holder->FillSpawnPoints();
         auto* spawner = holderObject->AddComponent<CarSpawner>();
-        spawner->carAssets = CarAssets::All();
+        spawner->carAssets = ShippedCars::All();
         spawner->carsHolder = holder;
         spawner->carBuildOptions = options;
         std::vector<Car*> spawned;

@@ -77,7 +77,7 @@ protected:
 TEST_F(CarWreck, AFullSpeedWheelTearsSeveralPartsOffAndASlowOneOnlyAFew) {
     BuildWorld();
     road->GetComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 400.0f});
-    const std::vector<CarAsset> kinds = CarAssets::All();
+    const std::vector<CarAsset> kinds = ShippedCars::All();
     std::vector<int> many, few;
     for (const float speed : {45.0f, 4.0f}) {
         std::vector<Hit> hits;
@@ -107,7 +107,7 @@ TEST_F(CarWreck, AFullSpeedWheelTearsSeveralPartsOffAndASlowOneOnlyAFew) {
 
 TEST_F(CarWreck, EachBrokenJointPaysOneAwardTwoRealSecondsAfterTheBreakAndNoMore) {
     BuildWorld();
-    Hit hit = Aim(CarAssets::Sedan(), 0.0f, 40.0f);
+    Hit hit = Aim(ShippedCars::Sedan(), 0.0f, 40.0f);
     CountAwards();
     for (int i = 0; i < 120 && !hit.broken; ++i) Step({&hit});
     ASSERT_TRUE(hit.broken);
@@ -134,7 +134,7 @@ TEST_F(CarWreck, EachBrokenJointPaysOneAwardTwoRealSecondsAfterTheBreakAndNoMore
 
 TEST_F(CarWreck, ACarWithNothingBrokenPaysNothing) {
     BuildWorld();
-    Car* car = Place(CarAssets::Van(), {0.0f, 0.0f, 30.0f});
+    Car* car = Place(ShippedCars::Van(), {0.0f, 0.0f, 30.0f});
     CountAwards();
     Run(1);
     car->SetBroken();
@@ -147,7 +147,7 @@ TEST_F(CarWreck, TheWindshieldSwapsForItsPiecesOnceWhenItsJointGoes) {
     BuildWorld();
     const engine::GameObject& shards = effects.glassBreakEffect->GetGameObject();
     const int idle = pools->IdleCount(shards);
-    Car* car = Place(CarAssets::Sedan(), {0.0f, 0.0f, 30.0f});
+    Car* car = Place(ShippedCars::Sedan(), {0.0f, 0.0f, 30.0f});
     Run(1);
     auto* windshield = car->GetGameObject().GetComponentInChildren<CarBreakWindshield>();
     ASSERT_NE(windshield, nullptr);
@@ -177,7 +177,7 @@ TEST_F(CarWreck, TheWindshieldSwapsForItsPiecesOnceWhenItsJointGoes) {
 
     // A windshield already loose when its car breaks swaps in the same moment, and its
     // pieces fly on with the pane (here falling since its joint went).
-    Car* second = Place(CarAssets::Van(), {10.0f, 0.0f, 30.0f});
+    Car* second = Place(ShippedCars::Van(), {10.0f, 0.0f, 30.0f});
     Run(1);
     auto* early = second->GetGameObject().GetComponentInChildren<CarBreakWindshield>();
     engine::Rigidbody* glass = early->simpleObject->GetComponent<engine::Rigidbody>();
@@ -194,7 +194,7 @@ TEST_F(CarWreck, TheWindshieldSwapsForItsPiecesOnceWhenItsJointGoes) {
 
 TEST_F(CarWreck, ThePartWatchAnnouncesEachLoosePartOnceInOrderWithinThreeRealSeconds) {
     BuildWorld();
-    Car* car = Place(CarAssets::Hatchback(), {0.0f, 0.0f, 30.0f});
+    Car* car = Place(ShippedCars::Hatchback(), {0.0f, 0.0f, 30.0f});
     Run(1);
     const auto& parts = car->CarModel()->BodiesPart();
     ASSERT_GT(parts.size(), 8u);
@@ -234,7 +234,7 @@ TEST_F(CarWreck, ThePartWatchAnnouncesEachLoosePartOnceInOrderWithinThreeRealSec
 
 TEST_F(CarWreck, DebrisThatTheCameraHasPassedIsHiddenEveryGameSecond) {
     BuildWorld();
-    Car* car = Place(CarAssets::Van(), {0.0f, 0.0f, 30.0f});
+    Car* car = Place(ShippedCars::Van(), {0.0f, 0.0f, 30.0f});
     Run(1);
     const auto& bodies = car->GetComponent<CarHideUnvisibleParts>()->carParts;
     ASSERT_GT(bodies.size(), 20u) << "every body of the model, the main body and the hidden pieces included";

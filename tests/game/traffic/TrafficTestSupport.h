@@ -22,7 +22,7 @@
 #include "game/economy/CoinCollect.h"
 #include "game/gameplay/launch/LaunchLayers.h"
 #include "game/gameplay/traffic/Car.h"
-#include "game/gameplay/traffic/CarAssets.h"
+#include "support/ShippedCars.h"
 #include "game/gameplay/traffic/CarBreakablePart.h"
 #include "game/gameplay/traffic/CarBuilder.h"
 #include "game/gameplay/traffic/CarDemolitionFee.h"
