@@ -15,6 +15,7 @@
 // (addresses; feed them to addr2line -Cfe <this program>).
 
 #include <execinfo.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +37,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/content/SceneList.h"
+#include "game/services/PerfomanceOptimizator.h"
 #include "game/ui/SceneFaderContoller.h"
 
 namespace {
@@ -77,29 +79,47 @@ struct Run {
     engine::FrameTimes renderSteps;
     std::vector<engine::FrameTimes> passes{static_cast<std::size_t>(RenderPassKind::Count)};
     engine::FrameTimes passSums;
+    engine::FrameTimes cpu;  // CPU time of every thread of the process (the driver's too)
     long allocations = 0;
     long mostAllocations = 0;
     engine::RenderStats last;
 };
 
+double ProcessCpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// Frames as the game runs them (no pass timing), then a shorter run that times each pass: the
+// pass timer waits for the GPU after every pass, which costs the frame a little.
 void TimeFrames(engine::AppShell& shell, long count, Run& run) {
     engine::Renderer& renderer = *shell.GetRenderer();
+    renderer.SetPassTiming(false);
     for (long i = 0; i < count; ++i) {
         const long allocationsBefore = allocationCount.load();
+        const double cpuBefore = ProcessCpuMilliseconds();
         const auto start = std::chrono::steady_clock::now();
         shell.RunFrame();
         const double cost = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = ProcessCpuMilliseconds() - cpuBefore;
         const long made = allocationCount.load() - allocationsBefore;
         // The figures are stored after the count, so that the bench's own lists stay out of it.
         run.frames.Add(cost);
+        run.cpu.Add(cpu);
         run.renderSteps.Add(renderer.Stats().milliseconds);
-        for (int p = 0; p < static_cast<int>(RenderPassKind::Count); ++p)
-            run.passes[static_cast<std::size_t>(p)].Add(renderer.Stats().passes.milliseconds[p]);
-        run.passSums.Add(renderer.Stats().passes.Total());
         run.allocations += made;
         run.mostAllocations = std::max(run.mostAllocations, made);
     }
     run.last = renderer.Stats();
+    renderer.SetPassTiming(true);
+    for (long i = 0; i < std::max(count / 2, 1L); ++i) {
+        shell.RunFrame();
+        for (int p = 0; p < static_cast<int>(RenderPassKind::Count); ++p)
+            run.passes[static_cast<std::size_t>(p)].Add(renderer.Stats().passes.milliseconds[p]);
+        run.passSums.Add(renderer.Stats().passes.Total());
+    }
+    renderer.SetPassTiming(false);
 }
 
 void Print(const Run& run, long count) {
@@ -108,7 +128,10 @@ void Print(const Run& run, long count) {
                 s.sceneWidth, s.sceneHeight, s.shadowMapSize, s.drawCalls, s.triangles, s.shadowCasters);
     std::printf("  %s\n", run.frames.Summary("frame cost").c_str());
     std::printf("  %s\n", run.renderSteps.Summary("render step").c_str());
-    std::printf("  GPU median per pass (ms):");
+    // The quickest tenth shows the cost with the least of other programs' interference.
+    std::printf("  CPU time per frame, all threads: median %.2f ms, quickest tenth %.2f ms; wall time quickest tenth %.2f ms\n",
+                run.cpu.Median(), run.cpu.Percentile(0.1), run.frames.Percentile(0.1));
+    std::printf("  GPU median per pass over %ld more frames (ms):", std::max(count / 2, 1L));
     for (int p = 0; p < static_cast<int>(RenderPassKind::Count); ++p)
         std::printf(" %s %.2f", engine::RenderPassName(static_cast<RenderPassKind>(p)),
                     run.passes[static_cast<std::size_t>(p)].Median());
@@ -177,6 +200,8 @@ int main(int argc, char** argv) {
         if (runtime.LoadedSceneCount() == 2 && fader && !fader->IsInputBlocked()) break;
     }
     const double toUncover = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened).count();
+    // The game's adaptive quality would switch the preset being timed a moment after the load.
+    if (PerfomanceOptimizator* optimizer = engine::FindObjectOfType<PerfomanceOptimizator>()) engine::Destroy(optimizer);
     if (withoutScreens)
         for (engine::Canvas* canvas : engine::Canvas::RootCanvases()) canvas->GetGameObject().SetActive(false);
 
@@ -193,7 +218,6 @@ int main(int argc, char** argv) {
         tracing = false;
     }
 
-    renderer.SetPassTiming(true);
     // The level as built first: the first frames after the uncover are the ones a player sees first.
     std::vector<std::string> qualities;
     if (quality == "all") qualities = {"as-built", "high", "low"};

@@ -14,7 +14,7 @@ bool GroundLevel::IsSheet(const Aabb& bounds) {
 void GroundLevel::Reset() { floor = 3.0e38f; }
 
 void GroundLevel::Add(const Aabb& bounds) {
-    if (!bounds.IsEmpty()) floor = std::min(floor, bounds.min.y);
+    if (!bounds.IsEmpty()) floor = std::min(floor, bounds.max.y);
 }
 
 bool GroundLevel::IsGround(const Aabb& bounds) const { return IsSheet(bounds) && bounds.max.y <= floor + Tolerance; }

@@ -4,6 +4,10 @@
 // whatever stands on them hides part of them. The renderer therefore leaves them out of the
 // shadow map and draws them after the other opaque surfaces, so that no pixel an object covers
 // is shaded for the ground first. No flag is needed: a renderer is ground by its shape and place.
+//
+// The floor is the lowest top of anything drawn, not its lowest point: only a thing wholly under a
+// sheet can take the sheet's shadow where it shows. A platform sunk halfway into the field (the
+// finish) reaches below the grass, but its sunk half is hidden by the grass itself.
 
 #include "engine/render/Aabb.h"
 
@@ -21,9 +25,9 @@ public:
     void Reset();
     /// Counts the world box of one drawn renderer.
     void Add(const Aabb& bounds);
-    /// The lowest point of every box counted (a very large number when there is none).
+    /// The lowest top of every box counted (a very large number when there is none).
     float Floor() const { return floor; }
-    /// True when `bounds` is a sheet lying at the floor: nothing counted lies under it.
+    /// True when `bounds` is a sheet lying at the floor: nothing counted lies wholly under it.
     bool IsGround(const Aabb& bounds) const;
 
 private:

@@ -88,6 +88,7 @@ struct Renderer::Impl {
     gl::PresentPass present;
     gl::SceneTarget sceneTarget;
     gl::PassTimer timer;
+    ShadowReach shadowReach;               // its list is kept from frame to frame too
     std::vector<Camera*> cameras;          // kept from frame to frame, so that a frame allocates nothing
     std::vector<RenderOverlay*> overlays;
     bool freshTarget = false;  // nothing drawn since the frame's clear
@@ -219,7 +220,8 @@ void Renderer::Impl::DrawCamera(const Camera& camera, int targetWidth, int targe
     else glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
     glDepthMask(GL_TRUE);
-    const gl::ViewState view = gl::ViewState::Of(camera);
+    gl::ViewState view = gl::ViewState::Of(camera);
+    view.viewport = {x, y, w, h};
     timer.Begin(RenderPassKind::Clear);
     switch (camera.ClearFlags()) {
         case CameraClear::Sky:
@@ -293,7 +295,9 @@ void Renderer::Render() {
     s.stats.sceneHeight = sceneHeight;
 
     s.timer.BeginFrame();
-    gl::FrameContext frame{SceneLighting(), *s.resources, s.stats};
+    // Last frame's casters do not carry over (the shadow pass counts this frame's).
+    s.shadowReach.Reset(glm::mat4(1.0f), glm::vec3(0.0f, -1.0f, 0.0f), 0.0f);
+    gl::FrameContext frame{SceneLighting(), *s.resources, s.stats, s.shadowReach};
     glFrontFace(GL_CW);
     Camera::CollectCameras(s.cameras);
     // The floor of the scene, for telling the ground apart from what stands on it.

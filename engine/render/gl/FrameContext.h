@@ -9,6 +9,7 @@
 #include "engine/render/Aabb.h"
 #include "engine/render/GroundLevel.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/ShadowReach.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/GpuResources.h"
 
@@ -28,6 +29,7 @@ struct ViewState {
     glm::vec3 right{1.0f, 0.0f, 0.0f};
     glm::vec3 up{0.0f, 1.0f, 0.0f};
     std::uint32_t cullingMask = 0xFFFFFFFFu;
+    glm::ivec4 viewport{0};  // x, y, width, height in the target's pixels (set by the renderer)
     std::array<glm::vec4, 6> planes{};  // frustum planes, inside where dot(plane, (p, 1)) >= 0
 
     /// The view of `camera` at its current placement.
@@ -58,7 +60,8 @@ struct FrameContext {
     LightingState lighting;
     GpuResources& resources;
     RenderStats& stats;
-    GroundLevel ground;  // the lowest point of the drawn renderers, for telling the ground apart
+    ShadowReach& shadowReach;  // where this frame's casters can throw shadows (ShadowPass fills it)
+    GroundLevel ground{};      // the lowest top of the drawn renderers, for telling the ground apart
 };
 
 }  // namespace engine::gl

@@ -14,6 +14,9 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
+// Every variant places a vertex at exactly the same depth: the ground is drawn in parts by two
+// variants that must meet without a seam.
+invariant gl_Position;
 #if LIT
 uniform mat3 uNormalMatrix;
 out vec3 vNormal;

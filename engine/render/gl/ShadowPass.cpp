@@ -149,6 +149,12 @@ void ShadowPass::Render(const Light& sun, LightShadows edges, const Camera& came
     glEnable(GL_POLYGON_OFFSET_FILL);
     ApplyCasterOffset(sun.ShadowBias());
     program.Use();
+    const float texelWorld = std::max(texel.x, texel.y);
+    const float normalOffset = sun.ShadowNormalBias() * texelWorld;
+    // The soft filter reads up to two texels from its point (three to be safe), and a receiver
+    // looks its point up pushed off along its normal.
+    frame.shadowReach.Reset(lightView, lightDir, 3.0f * texelWorld + normalOffset);
+    frame.shadowReach.LimitToRegion(origin, origin + extent);
     for (MeshRenderer* r : RenderRegistry<MeshRenderer>::All()) {
         if (!r->CastShadows() || !r->Mesh() || r->Mesh()->Indices().empty()) continue;
         const auto& m = r->SharedMaterial();
@@ -169,6 +175,7 @@ void ShadowPass::Render(const Light& sun, LightShadows edges, const Camera& came
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r->Mesh()->Indices().size()), GL_UNSIGNED_INT, nullptr);
         ++frame.stats.drawCalls;
         ++frame.stats.shadowCasters;
+        frame.shadowReach.AddCaster(bounds);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
@@ -182,7 +189,7 @@ void ShadowPass::Render(const Light& sun, LightShadows edges, const Camera& came
     l.shadowStrength = sun.ShadowStrength();
     l.shadowMatrix = bias * lightViewProj;
     l.shadowTexel = 1.0f / static_cast<float>(size);
-    l.shadowNormalOffset = sun.ShadowNormalBias() * std::max(texel.x, texel.y);
+    l.shadowNormalOffset = normalOffset;
     frame.stats.shadowMapSize = size;
 }
 

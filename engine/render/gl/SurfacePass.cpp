@@ -64,6 +64,9 @@ void SurfacePass::Collect(const ViewState& view, FrameContext& frame) {
         // Objects sort by how far ahead their middle is; sheets of ground by how far the camera
         // is above them, so that the road is drawn before the grass under it.
         const float key = ground ? std::abs(view.position.y - bounds.max.y) : glm::dot(bounds.Center() - view.position, view.forward);
+        // A surface out of every caster's reach would find itself fully lit in the map. The
+        // ground is split by screen rectangles when drawn instead (DrawGround).
+        const bool reached = shadows > 0 && (ground || frame.shadowReach.MayShadow(bounds));
         const auto& materials = r->SharedMaterials();
         const std::size_t subMeshes = mesh->SubMeshes().size();
         for (std::size_t s = 0; s < subMeshes; ++s) {
@@ -72,11 +75,11 @@ void SurfacePass::Collect(const ViewState& view, FrameContext& frame) {
             if (!m || m->Shader() == ShaderKind::Sky) continue;
             SurfaceVariant v;
             v.lit = m->Shader() == ShaderKind::Lit;
-            v.shadows = v.lit && r->ReceiveShadows() ? shadows : 0;
+            v.shadows = v.lit && r->ReceiveShadows() && reached ? shadows : 0;
             v.fog = l.fogMode;
             v.emission = HasEmission(*m);
             v.texture = m->MainTexture() != nullptr;
-            const Item item{r, m, static_cast<std::uint32_t>(s), order++, key, ground, v};
+            const Item item{r, m, static_cast<std::uint32_t>(s), order++, key, bounds.max.y, ground, v};
             (m->Blend() == BlendMode::Opaque ? opaque : transparent).push_back(item);
         }
     }
@@ -157,6 +160,40 @@ void SurfacePass::DrawItem(const Item& item, const ViewState& view, FrameContext
     DrawSubMesh(mesh, item.subMesh, frame);
 }
 
+void SurfacePass::DrawGround(const Item& item, const ViewState& view, FrameContext& frame) {
+    const glm::ivec4 vp = view.viewport;
+    if (vp.z <= 0 || vp.w <= 0) {
+        DrawItem(item, view, frame);
+        return;
+    }
+    frame.shadowReach.GroundRects(view.viewProj, item.top, vp.z, vp.w, groundRects);
+    int covered = 0;  // counting overlaps twice: an upper bound
+    for (const PixelRect& rect : groundRects) covered += rect.Area();
+    Item unshadowed = item;
+    unshadowed.variant.shadows = 0;
+    // Where the shadows cover most of the view, one draw with the lookup is cheaper than several.
+    if (static_cast<float>(covered) > 0.8f * static_cast<float>(vp.z) * static_cast<float>(vp.w)) {
+        DrawItem(item, view, frame);
+        return;
+    }
+    if (!groundRects.empty()) {
+        // After the first part, the pixels drawn hold the sheet's own depth (every variant places
+        // vertices invariantly), so a strict depth test leaves them alone: where rectangles
+        // overlap nothing is shaded twice, and the rest of the sheet goes without the lookup.
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& rect : groundRects) {
+            glScissor(vp.x + rect.x, vp.y + rect.y, rect.width, rect.height);
+            DrawItem(item, view, frame);
+            glDepthFunc(GL_LESS);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        DrawItem(unshadowed, view, frame);
+        glDepthFunc(GL_LEQUAL);
+        return;
+    }
+    DrawItem(unshadowed, view, frame);
+}
+
 void SurfacePass::DrawFlat(const Item& item, SurfaceProgram& p, FrameContext& frame) {
     MeshRenderer& r = *item.renderer;
     const engine::Mesh& mesh = *r.Mesh();
@@ -173,7 +210,10 @@ void SurfacePass::DrawOpaque(const ViewState& view, FrameContext& frame) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    for (const Item& item : opaque) DrawItem(item, view, frame);
+    for (const Item& item : opaque) {
+        if (item.ground && item.variant.shadows > 0) DrawGround(item, view, frame);
+        else DrawItem(item, view, frame);
+    }
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
 }

@@ -51,6 +51,7 @@ private:
         std::uint32_t subMesh;
         std::uint32_t order;    // position in the collected list: equal keys keep it
         float key;              // sort distance (see Collect)
+        float top;              // height of the top of the renderer's box
         bool ground;            // drawn after everything else that is opaque
         SurfaceVariant variant;
     };
@@ -59,6 +60,9 @@ private:
     void BeginView(const LightingState& lighting);
     void DrawItem(const Item& item, const ViewState& view, FrameContext& frame);
     void DrawFlat(const Item& item, SurfaceProgram& program, FrameContext& frame);
+    /// A ground sheet that takes shadows: with the map lookup only inside the rectangles the
+    /// casters' shadows can reach (ShadowReach), without it elsewhere.
+    void DrawGround(const Item& item, const ViewState& view, FrameContext& frame);
 
     SurfacePrograms programs;
     SurfaceProgram* current = nullptr;
@@ -66,6 +70,7 @@ private:
     GLuint whiteTexture = 0;
     std::vector<Item> opaque;
     std::vector<Item> transparent;
+    std::vector<PixelRect> groundRects;
 };
 
 }  // namespace engine::gl

@@ -10,7 +10,8 @@ TEST(GroundLevelTest, OnlyFlatSheetsAtTheFloorAreGround) {
     engine::GroundLevel ground;
     const Aabb grass{{-100, -0.02f, -100}, {100, -0.02f, 100}};
     ground.Add(grass);
-    ground.Add(Aabb{{-1, 0, 4}, {1, 2, 6}});  // a car on the road
+    ground.Add(Aabb{{-1, 0, 4}, {1, 2, 6}});         // a car on the road
+    ground.Add(Aabb{{-3, -0.6f, 50}, {3, 0.1f, 60}});  // a platform sunk halfway into the grass
     EXPECT_FLOAT_EQ(ground.Floor(), -0.02f);
 
     struct Case {
@@ -31,6 +32,11 @@ TEST(GroundLevelTest, OnlyFlatSheetsAtTheFloorAreGround) {
     ground.Reset();
     ground.Add(Aabb{{-10, -5, -10}, {10, -5, 10}});  // a new scene with a lower floor
     EXPECT_FALSE(ground.IsGround(grass));
+
+    engine::GroundLevel cellar;
+    cellar.Add(grass);
+    cellar.Add(Aabb{{-1, -3, -1}, {1, -1, 1}});  // a box wholly under the grass can take its shadow
+    EXPECT_FALSE(cellar.IsGround(grass));
 }
 
 }  // namespace
