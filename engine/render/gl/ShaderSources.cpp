@@ -169,33 +169,36 @@ void main() {
 }
 )";
 
+// The sky is a grid of uSkyColumns x uSkyRows cells over the screen (no vertex data: the
+// vertex number picks the corner), shaded at its corners; between them the gradient is close
+// enough to straight that the pixels only interpolate: a pixel of sky costs next to nothing.
 const char* const SkyVertex = R"(#version 330 core
 uniform mat4 uInvViewProj;
-out vec4 vFar;
-out vec4 vNear;
+uniform int uSkyColumns;
+uniform int uSkyRows;
+uniform vec4 uTop;
+uniform vec4 uHorizon;
+uniform vec4 uBottom;
+uniform float uExponent;
+out vec3 vColor;
+const ivec2 corners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
 void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    // Linear in the screen position, so interpolating them before the divide is exact.
-    vFar = uInvViewProj * vec4(p, 1.0, 1.0);
-    vNear = uInvViewProj * vec4(p, -1.0, 1.0);
+    int cell = gl_VertexID / 6;
+    ivec2 at = ivec2(cell % uSkyColumns, cell / uSkyColumns) + corners[gl_VertexID % 6];
+    vec2 p = vec2(at) / vec2(uSkyColumns, uSkyRows) * 2.0 - 1.0;
+    vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+    vec4 near = uInvViewProj * vec4(p, -1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    float h = dir.y;
+    vColor = mix(uHorizon.rgb, h >= 0.0 ? uTop.rgb : uBottom.rgb, pow(abs(h), uExponent));
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const SkyFragment = R"(#version 330 core
-in vec4 vFar;
-in vec4 vNear;
-uniform vec4 uTop;
-uniform vec4 uHorizon;
-uniform vec4 uBottom;
-uniform float uExponent;
+in vec3 vColor;
 out vec4 fragColor;
-void main() {
-    vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
-    float h = dir.y;
-    vec3 c = mix(uHorizon.rgb, h >= 0.0 ? uTop.rgb : uBottom.rgb, pow(abs(h), uExponent));
-    fragColor = vec4(c, 1.0);
-}
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 const char* const PresentFragment = R"(#version 330 core

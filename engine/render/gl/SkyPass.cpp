@@ -18,6 +18,8 @@ bool SkyPass::Initialize() {
     horizon = program.Location("uHorizon");
     bottom = program.Location("uBottom");
     exponent = program.Location("uExponent");
+    columns = program.Location("uSkyColumns");
+    rows = program.Location("uSkyRows");
     glGenVertexArrays(1, &emptyVao);
     return true;
 }
@@ -38,13 +40,15 @@ void SkyPass::Draw(const ViewState& view, const Material& sky, FrameContext& fra
     glUniform4fv(horizon, 1, glm::value_ptr(h));
     glUniform4fv(bottom, 1, glm::value_ptr(b));
     glUniform1f(exponent, sky.GetFloat("_Exponent", 1.0f));
+    glUniform1i(columns, Columns);
+    glUniform1i(rows, Rows);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);  // the triangle lies on the far plane: only empty pixels pass
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, Columns * Rows * 6);
     ++frame.stats.drawCalls;
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);

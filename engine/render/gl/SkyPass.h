@@ -1,5 +1,6 @@
 #pragma once
-// The sky behind everything a camera draws: a gradient by height of the view direction.
+// The sky behind everything a camera draws: a gradient by height of the view direction, worked
+// out at the corners of a grid over the screen and interpolated between them.
 
 #include "engine/render/gl/FrameContext.h"
 #include "engine/render/gl/GlProgram.h"
@@ -26,8 +27,12 @@ public:
     GLuint EmptyVertexArray() const { return emptyVao; }
 
 private:
+    // Cells across and down: tall screens bend the gradient more from top to bottom.
+    static constexpr int Columns = 4;
+    static constexpr int Rows = 48;
+
     GlProgram program;
-    GLint invViewProj = -1, top = -1, horizon = -1, bottom = -1, exponent = -1;
+    GLint invViewProj = -1, top = -1, horizon = -1, bottom = -1, exponent = -1, columns = -1, rows = -1;
     GLuint emptyVao = 0;
 };
 

@@ -191,11 +191,13 @@ TEST_F(RendererTest, GroundIsDrawnLastAndCastsNoShadow) {
     engine::Camera* cam = engine::Camera::Main();
     Object(engine::Shapes::Plane(30, 30), {0, 0, 0}, {0, 0, 1, 1});
     Object(engine::Shapes::Box({2, 2, 2}), {0, 1, 0}, {1, 0, 0, 1}, engine::ShaderKind::Lit);
+    // A platform sunk halfway into the ground (as the finish is) reaches below it: the ground is still ground.
+    Object(engine::Shapes::Box({4, 1, 4}), {-9, -0.4f, 9}, {0, 1, 0, 1}, engine::ShaderKind::Lit);
     GameObject* sunObject = GameObject::Create("sun");
     sunObject->GetTransform().SetEulerAngles({90, 0, 0});
     sunObject->AddComponent<engine::Light>()->SetShadows(engine::LightShadows::Soft);
     const engine::Image frame = Frames();
-    EXPECT_EQ(GetRenderer().Stats().shadowCasters, 1) << "the box casts, the ground does not";
+    EXPECT_EQ(GetRenderer().Stats().shadowCasters, 2) << "the box and the platform cast, the ground does not";
     const glm::ivec3 top = PixelOf(frame, *cam, {0, 2, 0});
     EXPECT_GT(top.r, 100);
     EXPECT_EQ(top.b, 0) << "the ground drawn later shows through the box";
