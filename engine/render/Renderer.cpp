@@ -295,8 +295,6 @@ void Renderer::Render() {
     s.stats.sceneHeight = sceneHeight;
 
     s.timer.BeginFrame();
-    // Last frame's casters do not carry over (the shadow pass counts this frame's).
-    s.shadowReach.Reset(glm::mat4(1.0f), glm::vec3(0.0f, -1.0f, 0.0f), 0.0f);
     gl::FrameContext frame{SceneLighting(), *s.resources, s.stats, s.shadowReach};
     glFrontFace(GL_CW);
     Camera::CollectCameras(s.cameras);

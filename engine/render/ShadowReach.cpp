@@ -132,7 +132,7 @@ std::optional<PixelRect> ShadowReach::ShadowRect(const Aabb& piece, const glm::m
     return PixelRect{x0, y0, x1 - x0, y1 - y0};
 }
 
-void ShadowReach::GroundRects(const glm::mat4& viewProj, float sheetHeight, int width, int height,
+void ShadowReach::GroundRects(const glm::mat4& viewProj, float lowest, float highest, int width, int height,
                               std::vector<PixelRect>& out) const {
     out.clear();
     if (casters.empty() || width <= 0 || height <= 0) return;
@@ -161,7 +161,12 @@ void ShadowReach::GroundRects(const glm::mat4& viewProj, float sheetHeight, int 
                 piece.min = c.world.min + glm::vec3(step.x * static_cast<float>(ix), 0.0f, step.z * static_cast<float>(iz));
                 piece.max = piece.min + step;
                 if (nx * nz > 1 && !InRegion(piece)) continue;
-                if (const auto rect = ShadowRect(piece, viewProj, sheetHeight, width, height)) mark(*rect);
+                // A shadow slides along the sun's heading with the sheet's height: the box holding
+                // its place on the lowest and on the highest sheet holds it on those between.
+                const auto low = ShadowRect(piece, viewProj, lowest, width, height);
+                const auto high = highest != lowest ? ShadowRect(piece, viewProj, highest, width, height) : low;
+                if (low && high) mark(Union(*low, *high));
+                else if (low || high) mark(low ? *low : *high);
             }
     }
     // The marked cells as rectangles: a run along a row, grown up over the rows that hold all of it.

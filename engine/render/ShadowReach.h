@@ -43,17 +43,16 @@ public:
     void LimitToRegion(const glm::vec2& lightMin, const glm::vec2& lightMax);
     /// Counts the world box of one caster drawn into the map.
     void AddCaster(const Aabb& bounds);
-    /// Number of casters counted since Reset().
-    int CasterCount() const { return static_cast<int>(casters.size()); }
 
     /// False when no caster can shadow any point of `bounds`.
     bool MayShadow(const Aabb& bounds) const;
 
     /// The pixel rectangles of a viewport `width` x `height` seen through `viewProj` outside which
-    /// no caster's shadow can fall on a level sheet at height `sheetHeight`. They may overlap; one
-    /// held by another is dropped, and past MaxGroundRects the pair that grows least is joined.
-    /// Replaces the contents of `out`.
-    void GroundRects(const glm::mat4& viewProj, float sheetHeight, int width, int height, std::vector<PixelRect>& out) const;
+    /// no caster's shadow can fall on a level sheet at any height from `lowest` to `highest` (one
+    /// set serves all the ground sheets of a view). They may overlap; one held by another is
+    /// dropped, and past MaxGroundRects the pair that grows least is joined. Replaces `out`.
+    void GroundRects(const glm::mat4& viewProj, float lowest, float highest, int width, int height,
+                     std::vector<PixelRect>& out) const;
 
 private:
     struct Caster {

@@ -50,6 +50,8 @@ bool SurfacePass::Initialize() {
 void SurfacePass::Collect(const ViewState& view, FrameContext& frame) {
     opaque.clear();
     transparent.clear();
+    groundLowest = 3.0e38f;
+    groundHighest = -3.0e38f;
     const LightingState& l = frame.lighting;
     const int shadows = l.shadowMap ? l.shadowMode : 0;
     std::uint32_t order = 0;
@@ -66,7 +68,7 @@ void SurfacePass::Collect(const ViewState& view, FrameContext& frame) {
         const float key = ground ? std::abs(view.position.y - bounds.max.y) : glm::dot(bounds.Center() - view.position, view.forward);
         // A surface out of every caster's reach would find itself fully lit in the map. The
         // ground is split by screen rectangles when drawn instead (DrawGround).
-        const bool reached = shadows > 0 && (ground || frame.shadowReach.MayShadow(bounds));
+        const bool reached = shadows > 0 && r->ReceiveShadows() && (ground || frame.shadowReach.MayShadow(bounds));
         const auto& materials = r->SharedMaterials();
         const std::size_t subMeshes = mesh->SubMeshes().size();
         for (std::size_t s = 0; s < subMeshes; ++s) {
@@ -75,12 +77,17 @@ void SurfacePass::Collect(const ViewState& view, FrameContext& frame) {
             if (!m || m->Shader() == ShaderKind::Sky) continue;
             SurfaceVariant v;
             v.lit = m->Shader() == ShaderKind::Lit;
-            v.shadows = v.lit && r->ReceiveShadows() && reached ? shadows : 0;
+            v.shadows = v.lit && reached ? shadows : 0;
             v.fog = l.fogMode;
             v.emission = HasEmission(*m);
             v.texture = m->MainTexture() != nullptr;
-            const Item item{r, m, static_cast<std::uint32_t>(s), order++, key, bounds.max.y, ground, v};
-            (m->Blend() == BlendMode::Opaque ? opaque : transparent).push_back(item);
+            const Item item{r, m, static_cast<std::uint32_t>(s), order++, key, ground, v};
+            const bool isOpaque = m->Blend() == BlendMode::Opaque;
+            if (isOpaque && ground && v.shadows > 0) {
+                groundLowest = std::min(groundLowest, bounds.max.y);
+                groundHighest = std::max(groundHighest, bounds.max.y);
+            }
+            (isOpaque ? opaque : transparent).push_back(item);
         }
     }
     std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
@@ -166,16 +173,20 @@ void SurfacePass::DrawGround(const Item& item, const ViewState& view, FrameConte
         DrawItem(item, view, frame);
         return;
     }
-    frame.shadowReach.GroundRects(view.viewProj, item.top, vp.z, vp.w, groundRects);
-    int covered = 0;  // counting overlaps twice: an upper bound
-    for (const PixelRect& rect : groundRects) covered += rect.Area();
-    Item unshadowed = item;
-    unshadowed.variant.shadows = 0;
+    // One set of rectangles serves every ground sheet of the view.
+    if (!groundRectsReady) {
+        frame.shadowReach.GroundRects(view.viewProj, groundLowest, groundHighest, vp.z, vp.w, groundRects);
+        groundCovered = 0;  // counting overlaps twice: an upper bound
+        for (const PixelRect& rect : groundRects) groundCovered += rect.Area();
+        groundRectsReady = true;
+    }
     // Where the shadows cover most of the view, one draw with the lookup is cheaper than several.
-    if (static_cast<float>(covered) > 0.8f * static_cast<float>(vp.z) * static_cast<float>(vp.w)) {
+    if (static_cast<float>(groundCovered) > 0.8f * static_cast<float>(vp.z) * static_cast<float>(vp.w)) {
         DrawItem(item, view, frame);
         return;
     }
+    Item unshadowed = item;
+    unshadowed.variant.shadows = 0;
     if (!groundRects.empty()) {
         // After the first part, the pixels drawn hold the sheet's own depth (every variant places
         // vertices invariantly), so a strict depth test leaves them alone: where rectangles
@@ -210,6 +221,7 @@ void SurfacePass::DrawOpaque(const ViewState& view, FrameContext& frame) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    groundRectsReady = false;
     for (const Item& item : opaque) {
         if (item.ground && item.variant.shadows > 0) DrawGround(item, view, frame);
         else DrawItem(item, view, frame);

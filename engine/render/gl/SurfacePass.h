@@ -51,7 +51,6 @@ private:
         std::uint32_t subMesh;
         std::uint32_t order;    // position in the collected list: equal keys keep it
         float key;              // sort distance (see Collect)
-        float top;              // height of the top of the renderer's box
         bool ground;            // drawn after everything else that is opaque
         SurfaceVariant variant;
     };
@@ -70,7 +69,12 @@ private:
     GLuint whiteTexture = 0;
     std::vector<Item> opaque;
     std::vector<Item> transparent;
+    // The shadowed ground sheets of the view lie between these heights; DrawGround works out
+    // their rectangles once per view.
+    float groundLowest = 0.0f, groundHighest = 0.0f;
     std::vector<PixelRect> groundRects;
+    int groundCovered = 0;
+    bool groundRectsReady = false;
 };
 
 }  // namespace engine::gl

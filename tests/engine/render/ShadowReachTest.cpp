@@ -76,7 +76,7 @@ TEST(ShadowReachTest, GroundRectanglesHoldEveryShadowedPixelOfTheSheet) {
     const Aabb nearBox{{-2, 0, -8}, {-1, 1, -7}};               // under the camera, its shadow partly behind it
     const ShadowReach reach = WithCasters({car, pole, hedge, nearBox});
     std::vector<PixelRect> rects;
-    reach.GroundRects(viewProj, 0.0f, width, height, rects);
+    reach.GroundRects(viewProj, 0.0f, 0.0f, width, height, rects);
     ASSERT_FALSE(rects.empty());
     EXPECT_LE(static_cast<int>(rects.size()), ShadowReach::MaxGroundRects);
 
@@ -109,7 +109,7 @@ TEST(ShadowReachTest, ASunFromBelowTheSheetReachesAllOfIt) {
     reach.Reset(glm::lookAt(glm::vec3(0.0f), glm::normalize(up), glm::vec3(0, 1, 0)), up, 0.0f);
     reach.AddCaster(Aabb{{-1, 0, -1}, {1, 1, 1}});
     std::vector<PixelRect> rects;
-    reach.GroundRects(glm::mat4(1.0f), 0.0f, 100, 50, rects);
+    reach.GroundRects(glm::mat4(1.0f), 0.0f, 0.0f, 100, 50, rects);
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(rects[0].Area(), 100 * 50);
 }
