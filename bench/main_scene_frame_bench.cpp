@@ -6,11 +6,14 @@
 // engine's own, not the GL driver's. An idle frame should make none.
 //
 //   main_scene_frame_bench [--frames N] [--content DIR] [--without-screens] [--no-warm]
-//                          [--quality as-built|high|low|all] [--trace-allocations]
+//                          [--quality as-built|high|low|all] [--submit-interval N]
+//                          [--trace-allocations]
 //
 // --without-screens switches the screen canvases off after the load, to show their share.
 // --no-warm skips Renderer::Warm(), to show what the first frames pay without it.
 // --quality picks the render settings timed: the level as built, a quality preset, or all three.
+// --submit-interval hands the driver the frame in parts of N draws (0: whole) instead of what
+// the renderer picked for it.
 // --trace-allocations prints the call stack of every allocation of a few timed frames
 // (addresses; feed them to addr2line -Cfe <this program>).
 
@@ -80,14 +83,15 @@ struct Run {
     std::vector<engine::FrameTimes> passes{static_cast<std::size_t>(RenderPassKind::Count)};
     engine::FrameTimes passSums;
     engine::FrameTimes cpu;  // CPU time of every thread of the process (the driver's too)
+    engine::FrameTimes mainThread;  // CPU time of this thread: the game, and the driver's work before its threads
     long allocations = 0;
     long mostAllocations = 0;
     engine::RenderStats last;
 };
 
-double ProcessCpuMilliseconds() {
+double CpuMilliseconds(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
@@ -98,15 +102,18 @@ void TimeFrames(engine::AppShell& shell, long count, Run& run) {
     renderer.SetPassTiming(false);
     for (long i = 0; i < count; ++i) {
         const long allocationsBefore = allocationCount.load();
-        const double cpuBefore = ProcessCpuMilliseconds();
+        const double cpuBefore = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double threadBefore = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const auto start = std::chrono::steady_clock::now();
         shell.RunFrame();
         const double cost = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        const double cpu = ProcessCpuMilliseconds() - cpuBefore;
+        const double cpu = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
+        const double thread = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
         const long made = allocationCount.load() - allocationsBefore;
         // The figures are stored after the count, so that the bench's own lists stay out of it.
         run.frames.Add(cost);
         run.cpu.Add(cpu);
+        run.mainThread.Add(thread);
         run.renderSteps.Add(renderer.Stats().milliseconds);
         run.allocations += made;
         run.mostAllocations = std::max(run.mostAllocations, made);
@@ -124,13 +131,16 @@ void TimeFrames(engine::AppShell& shell, long count, Run& run) {
 
 void Print(const Run& run, long count) {
     const engine::RenderStats& s = run.last;
-    std::printf("[%s] scene %d x %d, shadow map %d, %d draw calls, %d triangles, %d shadow casters\n", run.name.c_str(),
-                s.sceneWidth, s.sceneHeight, s.shadowMapSize, s.drawCalls, s.triangles, s.shadowCasters);
+    std::printf("[%s] scene %d x %d, shadow map %d, %d draw calls, %d triangles, %d shadow casters, handed over in %d parts\n",
+                run.name.c_str(), s.sceneWidth, s.sceneHeight, s.shadowMapSize, s.drawCalls, s.triangles, s.shadowCasters,
+                s.submittedParts + 1);
     std::printf("  %s\n", run.frames.Summary("frame cost").c_str());
     std::printf("  %s\n", run.renderSteps.Summary("render step").c_str());
     // The quickest tenth shows the cost with the least of other programs' interference.
     std::printf("  CPU time per frame, all threads: median %.2f ms, quickest tenth %.2f ms; wall time quickest tenth %.2f ms\n",
                 run.cpu.Median(), run.cpu.Percentile(0.1), run.frames.Percentile(0.1));
+    std::printf("  CPU time per frame, main thread: median %.2f ms, quickest tenth %.2f ms\n", run.mainThread.Median(),
+                run.mainThread.Percentile(0.1));
     std::printf("  GPU median per pass over %ld more frames (ms):", std::max(count / 2, 1L));
     for (int p = 0; p < static_cast<int>(RenderPassKind::Count); ++p)
         std::printf(" %s %.2f", engine::RenderPassName(static_cast<RenderPassKind>(p)),
@@ -147,6 +157,7 @@ int main(int argc, char** argv) {
     bool withoutScreens = false;
     bool warm = true;
     bool traceAllocations = false;
+    long submitInterval = -1;  // the renderer's own choice
     std::string quality = "all";
     // The project's content folder, found from this source file unless given.
     std::filesystem::path content = std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
@@ -158,6 +169,7 @@ int main(int argc, char** argv) {
         else if (arg == "--frames" && i + 1 < argc) frames = std::atol(argv[++i]);
         else if (arg == "--content" && i + 1 < argc) content = argv[++i];
         else if (arg == "--quality" && i + 1 < argc) quality = argv[++i];
+        else if (arg == "--submit-interval" && i + 1 < argc) submitInterval = std::atol(argv[++i]);
         else {
             std::fprintf(stderr, "main_scene_frame_bench: unknown argument '%s'\n", arg.c_str());
             return 2;
@@ -182,6 +194,7 @@ int main(int argc, char** argv) {
     engine::Renderer& renderer = *shell.GetRenderer();
     // The renderer waits for the GPU, so a frame's time is its whole cost.
     renderer.SetFinishEachFrame(true);
+    if (submitInterval >= 0) renderer.SetSubmitInterval(static_cast<int>(submitInterval));
     runtime.SetBuildList(BuildSceneList(content));
     runtime.LoadScene(0);
     const auto opened = std::chrono::steady_clock::now();
@@ -206,7 +219,8 @@ int main(int argc, char** argv) {
         for (engine::Canvas* canvas : engine::Canvas::RootCanvases()) canvas->GetGameObject().SetActive(false);
 
     std::printf("main scene over level 1 at 720 x 1280, %ld frames per run%s\n", frames, withoutScreens ? ", screens off" : "");
-    std::printf("warm-up %.1f ms; the uncover %.1f ms after the start\n", warmCost, toUncover);
+    std::printf("warm-up %.1f ms; the uncover %.1f ms after the start; the frame handed to the driver in parts of %d draws (0: whole)\n",
+                warmCost, toUncover, renderer.SubmitInterval());
     std::printf("%s\n", loading.Summary("frames to the uncover").c_str());
     std::printf("%s\n", loadingRender.Summary("their render steps").c_str());
 

@@ -34,6 +34,7 @@ struct RenderStats {
     int triangles = 0;
     int visibleRenderers = 0;  // mesh renderers that passed culling, summed over cameras
     int shadowCasters = 0;
+    int submittedParts = 0;  // parts handed to the driver before the frame's end (SubmitPacing.h)
     int particles = 0;
     int labels = 0;
     int sceneWidth = 0;   // size of the 3D scene image (after the render scale)

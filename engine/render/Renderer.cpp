@@ -16,6 +16,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SubmitPacing.h"
 #include "engine/render/Texture.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/gl/FrameContext.h"
@@ -89,6 +90,7 @@ struct Renderer::Impl {
     gl::SceneTarget sceneTarget;
     gl::PassTimer timer;
     ShadowReach shadowReach;               // its list is kept from frame to frame too
+    SubmitPacing pacing;
     std::vector<Camera*> cameras;          // kept from frame to frame, so that a frame allocates nothing
     std::vector<RenderOverlay*> overlays;
     bool freshTarget = false;  // nothing drawn since the frame's clear
@@ -115,6 +117,8 @@ bool Renderer::Initialize() {
     glFrontFace(GL_CW);  // the view mirrors z (see Camera::ViewMatrix), so outward faces wind clockwise
     glCullFace(GL_BACK);
     glEnable(GL_CULL_FACE);
+    const GLubyte* driver = glGetString(GL_RENDERER);
+    impl->pacing.SetInterval(SubmitPacing::IntervalFor(driver ? reinterpret_cast<const char*>(driver) : ""));
     impl->ready = true;
     current = this;
     return true;
@@ -203,6 +207,8 @@ Renderer* Renderer::Current() { return current; }
 const RenderStats& Renderer::Stats() const { return impl->stats; }
 void Renderer::SetFinishEachFrame(bool value) { impl->finishEachFrame = value; }
 void Renderer::SetPassTiming(bool value) { impl->timer.SetEnabled(value); }
+void Renderer::SetSubmitInterval(int draws) { impl->pacing.SetInterval(draws); }
+int Renderer::SubmitInterval() const { return impl->pacing.Interval(); }
 
 void Renderer::Impl::DrawCamera(const Camera& camera, int targetWidth, int targetHeight, gl::FrameContext& frame) {
     const glm::vec4 r = camera.Rect();
@@ -295,7 +301,7 @@ void Renderer::Render() {
     s.stats.sceneHeight = sceneHeight;
 
     s.timer.BeginFrame();
-    gl::FrameContext frame{SceneLighting(), *s.resources, s.stats, s.shadowReach};
+    gl::FrameContext frame{SceneLighting(), *s.resources, s.stats, s.shadowReach, s.pacing};
     glFrontFace(GL_CW);
     Camera::CollectCameras(s.cameras);
     // The floor of the scene, for telling the ground apart from what stands on it.

@@ -45,6 +45,10 @@ public:
     /// Times each stage of the frame (Stats().passes), waiting for the GPU between stages, which
     /// slows the frame a little: for benchmarks.
     void SetPassTiming(bool value);
+    /// Hands the frame to the driver in parts of `draws` draw calls (0: whole). Initialize()
+    /// picks what suits the driver (SubmitPacing.h); this overrides it, for measuring.
+    void SetSubmitInterval(int draws);
+    int SubmitInterval() const;
 
 private:
     struct Impl;

@@ -34,4 +34,13 @@ bool ViewState::MayContain(const Aabb& box) const {
     return true;
 }
 
+void FrameContext::Drew(int triangles) {
+    ++stats.drawCalls;
+    stats.triangles += triangles;
+    if (pacing.Drew()) {
+        glFlush();
+        ++stats.submittedParts;
+    }
+}
+
 }  // namespace engine::gl

@@ -10,6 +10,7 @@
 #include "engine/render/GroundLevel.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/ShadowReach.h"
+#include "engine/render/SubmitPacing.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/GpuResources.h"
 
@@ -61,7 +62,12 @@ struct FrameContext {
     GpuResources& resources;
     RenderStats& stats;
     ShadowReach& shadowReach;  // where this frame's casters can throw shadows (ShadowPass fills it)
+    SubmitPacing& pacing;      // when the draws so far are handed to the driver
     GroundLevel ground{};      // the lowest top of the drawn renderers, for telling the ground apart
+
+    /// Counts a draw call just made (and the surface triangles it drew) and hands the draws so
+    /// far to the driver when they complete a part of the frame.
+    void Drew(int triangles = 0);
 };
 
 }  // namespace engine::gl

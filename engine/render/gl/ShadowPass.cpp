@@ -173,7 +173,7 @@ void ShadowPass::Render(const Light& sun, LightShadows edges, const Camera& came
         GpuMesh& gpu = frame.resources.Mesh(*r->Mesh());
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r->Mesh()->Indices().size()), GL_UNSIGNED_INT, nullptr);
-        ++frame.stats.drawCalls;
+        frame.Drew();
         ++frame.stats.shadowCasters;
         frame.shadowReach.AddCaster(bounds);
     }

@@ -49,7 +49,7 @@ void SkyPass::Draw(const ViewState& view, const Material& sky, FrameContext& fra
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, Columns * Rows * 6);
-    ++frame.stats.drawCalls;
+    frame.Drew();
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
 }

@@ -96,7 +96,7 @@ void SpriteBatch::Draw(const std::vector<SpriteVertex>& triangles, GLuint textur
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(SpriteVertex)), triangles.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
-    ++frame.stats.drawCalls;
+    frame.Drew();
 }
 
 void SpriteBatch::End() {

@@ -27,8 +27,7 @@ void DrawSubMesh(const engine::Mesh& mesh, std::size_t subMesh, FrameContext& fr
     glBindVertexArray(gpu.vao);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(range.indexStart) * sizeof(std::uint32_t)));
-    ++frame.stats.drawCalls;
-    frame.stats.triangles += static_cast<int>(range.indexCount / 3);
+    frame.Drew(static_cast<int>(range.indexCount / 3));
 }
 }  // namespace
 

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "HeadlessGl.h"
+#include "TestScene.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -215,6 +217,22 @@ TEST_F(RendererTest, WarmingUpLeavesNoTrace) {
     const engine::Image after = Frames();
     EXPECT_EQ(after.rgba, before.rgba);
     ExpectNear(PixelOf(after, *cam, {0, 0, 0}), {255, 0, 255}, 1, "box");
+}
+
+// Handing the driver the frame in parts is only about when it works: not one pixel may differ.
+TEST_F(RendererTest, AFrameHandedOverInPartsLooksTheSameAsAWholeOne) {
+    BuildTestScene();
+    Frames();
+    engine::Time::SetTimeScale(0.0f);  // the sparks hold still
+    GetRenderer().SetSubmitInterval(0);
+    const engine::Image whole = Frames();
+    EXPECT_EQ(GetRenderer().Stats().submittedParts, 0);
+    GetRenderer().SetSubmitInterval(1);
+    const engine::Image parts = Frames();
+    engine::Time::SetTimeScale(1.0f);
+    EXPECT_GT(GetRenderer().Stats().drawCalls, 5);
+    EXPECT_EQ(GetRenderer().Stats().submittedParts, GetRenderer().Stats().drawCalls);
+    EXPECT_EQ(parts.rgba, whole.rgba);
 }
 
 TEST_F(RendererTest, RenderScaleShrinksTheSceneImageButNotTheFrame) {
