@@ -7,16 +7,20 @@
 //
 //   main_scene_frame_bench [--frames N] [--content DIR] [--without-screens] [--no-warm]
 //                          [--quality as-built|high|low|all] [--submit-interval N]
-//                          [--trace-allocations]
+//                          [--reference] [--trace-allocations]
 //
 // --without-screens switches the screen canvases off after the load, to show their share.
 // --no-warm skips Renderer::Warm(), to show what the first frames pay without it.
 // --quality picks the render settings timed: the level as built, a quality preset, or all three.
 // --submit-interval hands the driver the frame in parts of N draws (0: whole) instead of what
 // the renderer picked for it.
+// --reference draws, after every timed frame, a frame of the floor to measure against: two
+// full-screen layers, each lit per pixel and fogged, with nothing else. Timed side by side with
+// the game's frames, the ratio of the two is a figure the machine's load disturbs far less.
 // --trace-allocations prints the call stack of every allocation of a few timed frames
 // (addresses; feed them to addr2line -Cfe <this program>).
 
+#include <GL/glew.h>
 #include <execinfo.h>
 #include <time.h>
 #include <unistd.h>
@@ -29,6 +33,7 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -38,6 +43,7 @@
 #include "engine/platform/FrameTimes.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/content/SceneList.h"
 #include "game/services/PerfomanceOptimizator.h"
@@ -75,6 +81,90 @@ namespace {
 
 using engine::RenderPassKind;
 
+// The floor a frame is measured against: the whole screen shaded twice (a far layer, then a near
+// one over it) with a patterned normal, a sun, ambient light and linear fog.
+class ReferenceLayers {
+public:
+    bool Build() {
+        // What a lit surface of the game does per pixel (a normal to normalise, the sun, fog by
+        // distance), over a checker pattern.
+        const char* vertex = R"(#version 330 core
+uniform float uDepth;
+out vec2 vAt;
+out vec3 vNormal;
+out vec3 vWorld;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vAt = p * 8.0;
+    vNormal = vec3(p * 0.5, 1.0);
+    vWorld = vec3(p * 10.0, 20.0 + 10.0 * uDepth);
+    gl_Position = vec4(p, uDepth, 1.0);
+})";
+        const char* fragment = R"(#version 330 core
+uniform float uDepth;
+in vec2 vAt;
+in vec3 vNormal;
+in vec3 vWorld;
+out vec4 fragColor;
+void main() {
+    vec2 cell = floor(vAt);
+    vec3 albedo = mod(cell.x + cell.y, 2.0) < 1.0 ? vec3(0.4, 0.6, 0.3) : vec3(0.5, 0.5, 0.55);
+    vec3 n = normalize(vNormal);
+    vec3 light = vec3(0.35) + vec3(1.0, 0.95, 0.9) * max(dot(n, vec3(0.3, 0.8, 0.5)), 0.0);
+    float fog = clamp((60.0 - length(vWorld)) / 40.0, 0.0, 1.0);
+    fragColor = vec4(mix(vec3(0.7, 0.8, 0.9), albedo * light, fog), 1.0);
+})";
+        program = glCreateProgram();
+        for (auto [kind, source] : {std::pair{GL_VERTEX_SHADER, vertex}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {
+            const GLuint shader = glCreateShader(kind);
+            glShaderSource(shader, 1, &source, nullptr);
+            glCompileShader(shader);
+            glAttachShader(program, shader);
+            glDeleteShader(shader);
+        }
+        glLinkProgram(program);
+        GLint linked = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        depth = glGetUniformLocation(program, "uDepth");
+        glGenVertexArrays(1, &vao);
+        return linked != 0;
+    }
+    ~ReferenceLayers() {
+        if (vao) glDeleteVertexArrays(1, &vao);
+        if (program) glDeleteProgram(program);
+    }
+
+    // One frame of it, waited for; the milliseconds it took.
+    double Frame(int width, int height) {
+        const auto start = std::chrono::steady_clock::now();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glUseProgram(program);
+        glBindVertexArray(vao);
+        for (float layer : {0.5f, -0.5f}) {
+            glUniform1f(depth, layer);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
+        glBindVertexArray(0);
+        glUseProgram(0);
+        glEnable(GL_CULL_FACE);  // as the renderer keeps it between its passes
+        glFinish();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    GLuint program = 0;
+    GLuint vao = 0;
+    GLint depth = -1;
+};
+
 // The figures of one timed run.
 struct Run {
     std::string name;
@@ -84,6 +174,8 @@ struct Run {
     engine::FrameTimes passSums;
     engine::FrameTimes cpu;  // CPU time of every thread of the process (the driver's too)
     engine::FrameTimes mainThread;  // CPU time of this thread: the game, and the driver's work before its threads
+    engine::FrameTimes reference;  // the reference frame drawn after each timed one (--reference)
+    engine::FrameTimes ratio;      // each frame's cost over the reference frame after it
     long allocations = 0;
     long mostAllocations = 0;
     engine::RenderStats last;
@@ -97,7 +189,7 @@ double CpuMilliseconds(clockid_t clock) {
 
 // Frames as the game runs them (no pass timing), then a shorter run that times each pass: the
 // pass timer waits for the GPU after every pass, which costs the frame a little.
-void TimeFrames(engine::AppShell& shell, long count, Run& run) {
+void TimeFrames(engine::AppShell& shell, long count, ReferenceLayers* reference, Run& run) {
     engine::Renderer& renderer = *shell.GetRenderer();
     renderer.SetPassTiming(false);
     for (long i = 0; i < count; ++i) {
@@ -117,6 +209,11 @@ void TimeFrames(engine::AppShell& shell, long count, Run& run) {
         run.renderSteps.Add(renderer.Stats().milliseconds);
         run.allocations += made;
         run.mostAllocations = std::max(run.mostAllocations, made);
+        if (reference) {
+            const double floor = reference->Frame(engine::Screen::Width(), engine::Screen::Height());
+            run.reference.Add(floor);
+            run.ratio.Add(cost / floor);
+        }
     }
     run.last = renderer.Stats();
     renderer.SetPassTiming(true);
@@ -141,6 +238,10 @@ void Print(const Run& run, long count) {
                 run.cpu.Median(), run.cpu.Percentile(0.1), run.frames.Percentile(0.1));
     std::printf("  CPU time per frame, main thread: median %.2f ms, quickest tenth %.2f ms\n", run.mainThread.Median(),
                 run.mainThread.Percentile(0.1));
+    if (run.reference.Count() > 0)
+        std::printf("  reference frame (two lit, fogged full-screen layers) after each: median %.2f ms, quickest tenth %.2f ms; "
+                    "frame over reference: median %.2f, quickest tenth %.2f\n",
+                    run.reference.Median(), run.reference.Percentile(0.1), run.ratio.Median(), run.ratio.Percentile(0.1));
     std::printf("  GPU median per pass over %ld more frames (ms):", std::max(count / 2, 1L));
     for (int p = 0; p < static_cast<int>(RenderPassKind::Count); ++p)
         std::printf(" %s %.2f", engine::RenderPassName(static_cast<RenderPassKind>(p)),
@@ -158,6 +259,7 @@ int main(int argc, char** argv) {
     bool warm = true;
     bool traceAllocations = false;
     long submitInterval = -1;  // the renderer's own choice
+    bool withReference = false;
     std::string quality = "all";
     // The project's content folder, found from this source file unless given.
     std::filesystem::path content = std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
@@ -166,6 +268,7 @@ int main(int argc, char** argv) {
         if (arg == "--without-screens") withoutScreens = true;
         else if (arg == "--no-warm") warm = false;
         else if (arg == "--trace-allocations") traceAllocations = true;
+        else if (arg == "--reference") withReference = true;
         else if (arg == "--frames" && i + 1 < argc) frames = std::atol(argv[++i]);
         else if (arg == "--content" && i + 1 < argc) content = argv[++i];
         else if (arg == "--quality" && i + 1 < argc) quality = argv[++i];
@@ -232,6 +335,13 @@ int main(int argc, char** argv) {
         tracing = false;
     }
 
+    ReferenceLayers reference;
+    if (withReference && !reference.Build()) {
+        std::fprintf(stderr, "main_scene_frame_bench: the reference program does not build\n");
+        return 1;
+    }
+    if (withReference) reference.Frame(engine::Screen::Width(), engine::Screen::Height());  // its first frame translates it
+
     // The level as built first: the first frames after the uncover are the ones a player sees first.
     std::vector<std::string> qualities;
     if (quality == "all") qualities = {"as-built", "high", "low"};
@@ -245,7 +355,7 @@ int main(int argc, char** argv) {
         }
         Run run;
         run.name = q;
-        TimeFrames(shell, frames, run);
+        TimeFrames(shell, frames, withReference ? &reference : nullptr, run);
         Print(run, frames);
     }
     shell.Close();
