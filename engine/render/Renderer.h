@@ -48,6 +48,7 @@ public:
     /// Hands the frame to the driver in parts of `draws` draw calls (0: whole). Initialize()
     /// picks what suits the driver (SubmitPacing.h); this overrides it, for measuring.
     void SetSubmitInterval(int draws);
+    /// The draws per part now (0: the frame whole).
     int SubmitInterval() const;
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/render/SubmitPacing.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
