@@ -31,20 +31,7 @@ void DrawSubMesh(const engine::Mesh& mesh, std::size_t subMesh, FrameContext& fr
 }
 }  // namespace
 
-SurfacePass::~SurfacePass() {
-    if (whiteTexture) glDeleteTextures(1, &whiteTexture);
-}
-
-bool SurfacePass::Initialize() {
-    if (!programs.Get(SurfaceVariant{})) return false;
-    const unsigned char white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &whiteTexture);
-    glBindTexture(GL_TEXTURE_2D, whiteTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    return true;
-}
+bool SurfacePass::Initialize() { return programs.Get(SurfaceVariant{}) != nullptr; }
 
 void SurfacePass::Collect(const ViewState& view, FrameContext& frame) {
     opaque.clear();

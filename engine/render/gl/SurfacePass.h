@@ -22,9 +22,8 @@ public:
     SurfacePass() = default;
     SurfacePass(const SurfacePass&) = delete;
     SurfacePass& operator=(const SurfacePass&) = delete;
-    ~SurfacePass();
 
-    /// Builds the plain variant and the white texture; false when the program does not compile.
+    /// Builds the plain variant; false when the program does not compile.
     bool Initialize();
     /// Picks the visible renderers of `view`, chooses their variants and sorts them (call
     /// after the shadow pass and before the draws below).
@@ -41,8 +40,6 @@ public:
     /// each of `textures` (sampled as material textures are); the mesh drawn is `vao` (clip-space positions). False when a variant does not compile.
     bool Warm(const LightingState& lighting, GLuint hardShadowMap, GLuint softShadowMap,
               std::initializer_list<GLuint> textures, GLuint vao, GLsizei indexCount);
-    /// A 1 x 1 white texture (what untextured materials would sample).
-    GLuint WhiteTexture() const { return whiteTexture; }
 
 private:
     struct Item {
@@ -66,7 +63,6 @@ private:
     SurfacePrograms programs;
     SurfaceProgram* current = nullptr;
     std::uint64_t viewSerial = 0;
-    GLuint whiteTexture = 0;
     std::vector<Item> opaque;
     std::vector<Item> transparent;
     // The shadowed ground sheets of the view lie between these heights; DrawGround works out
