@@ -8,15 +8,8 @@
 void SlowmotionController::Start() {
     FixedTimeStep = engine::Time::FixedDeltaTime();
     if (GameC* game = GameC::Instance()) {
-        game->OnLevelStartLoading.Subscribe(this, &SlowmotionController::OnLevelStartLoading);
-        levelSource = game;
+        untilDestroyed.Connect(game->OnLevelStartLoading, this, &SlowmotionController::OnLevelStartLoading);
     }
-}
-
-void SlowmotionController::OnDestroy() {
-    if (GameC* game = levelSource.Get())
-        game->OnLevelStartLoading.Unsubscribe(this, &SlowmotionController::OnLevelStartLoading);
-    levelSource = nullptr;
 }
 
 void SlowmotionController::DoSlowmotion(const SlowmotionPreset& preset, std::function<void()> onEnd) {

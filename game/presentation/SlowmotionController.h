@@ -35,8 +35,6 @@ public:
 
     /// Takes the engine's physics step as the base step and listens to level changes.
     void Start() override;
-    /// Stops listening.
-    void OnDestroy() override;
 
 private:
     engine::Routine DoSlowmotionRoutine(SlowmotionPreset preset, std::function<void()> onEnd);
@@ -52,5 +50,6 @@ private:
         bool Step(SlowmotionController& owner);
     };
 
-    engine::Ref<GameC> levelSource;
+    // Heard from the first frame until destruction, also while disabled.
+    engine::Subscriptions untilDestroyed;
 };
