@@ -9,6 +9,7 @@ void SlowmotionController::Start() {
     FixedTimeStep = engine::Time::FixedDeltaTime();
     if (GameC* game = GameC::Instance()) {
         untilDestroyed.Connect(game->OnLevelStartLoading, this, &SlowmotionController::OnLevelStartLoading);
+        untilDestroyed.Connect(game->OnLevelRestart, this, &SlowmotionController::GameC_OnLevelRestart);
     }
 }
 
@@ -23,6 +24,8 @@ void SlowmotionController::SetTimeScale(float newTimeScale) {
     engine::Time::SetTimeScale(newTimeScale);
     engine::Time::SetFixedDeltaTime(engine::Time::TimeScale() * FixedTimeStep);
 }
+
+void SlowmotionController::GameC_OnLevelRestart() { SetTimeScale(1.0f); }
 
 void SlowmotionController::SetDefaultTimeScale() { SetTimeScale(DefaultTimeScale); }
 

@@ -32,6 +32,8 @@ public:
     void SetDefaultTimeScale();
     /// A level change always ends slow motion: stops the sequence and restores time scale 1.
     void OnLevelStartLoading(int level);
+    /// A restart puts the time scale back to 1.
+    void GameC_OnLevelRestart();
 
     /// Takes the engine's physics step as the base step and listens to level changes.
     void Start() override;

@@ -1,4 +1,4 @@
-#include "game/core/GameplayTrace.h"
+#include "game/services/GameplayTrace.h"
 
 #include <string>
 
