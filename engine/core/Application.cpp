@@ -1,16 +1,20 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/RunState.h"
+
 namespace engine {
 
 namespace {
-int targetFrameRate = -1;
-bool quitRequested = false;
+struct Settings {
+    int targetFrameRate = -1;
+    bool quitRequested = false;
+};
+Settings& Run() { return RunLocal<Settings>(); }
 }  // namespace
 
-void Application::SetTargetFrameRate(int fps) { targetFrameRate = fps; }
-int Application::TargetFrameRate() { return targetFrameRate; }
-void Application::Quit() { quitRequested = true; }
-bool Application::QuitRequested() { return quitRequested; }
-void Application::ResetQuit() { quitRequested = false; }
+void Application::SetTargetFrameRate(int fps) { Run().targetFrameRate = fps; }
+int Application::TargetFrameRate() { return Run().targetFrameRate; }
+void Application::Quit() { Run().quitRequested = true; }
+bool Application::QuitRequested() { return Run().quitRequested; }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Application-wide settings the game asks of the platform: target frame rate and quit.
+// Settings the game asks of the platform: target frame rate and quit. They belong to the run:
+// a new run in the same process has no quit request and no target.
 
 namespace engine {
 
@@ -11,8 +12,6 @@ public:
     /// Asks the program to end after the current frame.
     static void Quit();
     static bool QuitRequested();
-    /// Clears the quit request (a new run in the same process, as tests do).
-    static void ResetQuit();
 };
 
 }  // namespace engine

@@ -33,6 +33,8 @@ Runtime::Runtime() : previous(current) {
 }
 
 Runtime::~Runtime() {
+    // Whatever the teardown reaches through RunLocal is this run's.
+    current = this;
     Shutdown();
     // Free prefabs and every remaining scene before the runtime goes away (transforms let go
     // of each other as they are freed, so the order does not matter).
@@ -41,6 +43,7 @@ Runtime::~Runtime() {
         s->rootHoles = 0;
         s->objects.clear();
     }
+    runState.reset();
     current = previous;
 }
 

@@ -24,7 +24,7 @@ struct InputFrame {
     std::string typed;
 };
 
-/// The state Input reads (one per process).
+/// The state Input reads (one per run: a new run starts with nothing pressed).
 InputFrame& CurrentInputFrame();
 
 }  // namespace engine

@@ -69,7 +69,8 @@ public:
 
 private:
     static FinishProgressUI* ProgressPanel();
-    static inline engine::Ref<FinishAreaTrigger> tapping;
+    /// The trigger of the current run whose tap-tap phase was started last.
+    static engine::Ref<FinishAreaTrigger>& tapping();
 
     float tapTapTime = 0.0f;
     float tapTapProgress = 0.0f;

@@ -33,11 +33,9 @@ protected:
         engine::Screen::SetSize(720, 1280);
         engine::GameObject::Create("Save")->AddComponent<SaveLoadSystem>();
         pools = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
-        PlayerStats::CollectedCoins = 0;
         Frames(1, Frame);
         asset = MakeCoinCollectAsset(look, 2);
         paid = CoinCollect::OnCoinsPaid.Subscribe([this](int coins) { payments.push_back(coins); });
-        engine::Haptics::ResetCounts();
     }
     void TearDown() override {
         CoinCollect::OnCoinsPaid.Unsubscribe(paid);

@@ -62,7 +62,6 @@ protected:
             reachedMultipliers.push_back(m);
             reachedAt.push_back(engine::Time::GameTime());
         });
-        PlayerStats::BonusMultiplier = 0.0f;
     }
     void TearDown() override {
         Finish::OnAnyFinishEntered.Unsubscribe(entered);

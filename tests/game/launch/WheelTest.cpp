@@ -147,7 +147,7 @@ TEST_F(WheelRun, ATakeOffShakesOncePerFlight) {
     w.GetTransform().SetPosition({0.0f, 8.0f, 0.0f});  // well above the road: airborne
     engine::Collision leftRoad;
     leftRoad.collider = level->GetTransform().Find("Road")->GetGameObject().GetComponent<engine::Collider>();
-    engine::Haptics::ResetCounts();
+    ASSERT_EQ(engine::Haptics::PlayedCount(engine::HapticPulse::Light), 0);
 
     wheel.shake->OnCollisionExit(leftRoad);
     Run(3);

@@ -168,10 +168,6 @@ protected:
         camera->SetOrthographicSize(10.0f);
         width = object->AddComponent<CameraConstantWidth>();
     }
-    void TearDown() override {
-        engine::Screen::SetSize(720, 1280);
-        GameTest::TearDown();
-    }
     engine::Camera* camera = nullptr;
     CameraConstantWidth* width = nullptr;
 };

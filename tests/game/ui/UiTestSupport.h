@@ -21,10 +21,6 @@ protected:
         engine::Screen::SetSize(720, 1280);
         canvas = engine::Canvas::Create("canvas");
     }
-    void TearDown() override {
-        engine::Screen::SetSize(720, 1280);
-        GameTest::TearDown();
-    }
     /// A centred element of `size` under `parent` (the canvas when none).
     engine::RectTransform* Element(const std::string& name, glm::vec2 size = {100.0f, 100.0f},
                                    engine::Transform* parent = nullptr) {
