@@ -6,8 +6,7 @@
 
 namespace engine {
 
-RunState::~RunState() {
-    // A value's destructor may ask for a value already gone: it is made again and goes next.
+void RunState::Clear() {
     while (!madeOrder.empty()) {
         const std::size_t slot = madeOrder.back();
         madeOrder.pop_back();

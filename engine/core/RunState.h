@@ -16,7 +16,7 @@ namespace engine {
 class RunState {
 public:
     RunState() = default;
-    ~RunState();
+    ~RunState() { Clear(); }
     RunState(const RunState&) = delete;
     RunState& operator=(const RunState&) = delete;
 
@@ -33,6 +33,9 @@ public:
         madeOrder.push_back(slot);
         return value;
     }
+    /// Destroys every value, the last made first. A value's destructor may still ask for
+    /// any value (one already gone is made again, and goes next).
+    void Clear();
 
 private:
     struct Slot {

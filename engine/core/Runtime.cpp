@@ -43,6 +43,8 @@ Runtime::~Runtime() {
         s->rootHoles = 0;
         s->objects.clear();
     }
+    // While its values go, the run's state still answers RunLocal.
+    runState->Clear();
     runState.reset();
     current = previous;
 }
