@@ -18,7 +18,6 @@ using engine::Key;
 
 class InputPumpTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Screen::SetSize(720, 1280); }
     // One frame, then what Input says about the pointer: down, held, up.
     std::string Step() {
         rt.Frame(1.0 / 60);

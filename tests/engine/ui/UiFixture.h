@@ -19,7 +19,6 @@ class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
-        engine::Screen::SetSize(720, 1280);
         canvas = engine::Canvas::Create("canvas");
     }
     void TearDown() override { engine::Log::SetQuiet(false); }

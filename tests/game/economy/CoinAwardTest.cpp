@@ -30,7 +30,6 @@ class CoinAwardTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         engine::GameObject::Create("Save")->AddComponent<SaveLoadSystem>();
         pools = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
         Frames(1, Frame);
@@ -125,7 +124,6 @@ class CoinCounterTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         engine::GameObject::Create("Save")->AddComponent<SaveLoadSystem>();
         engine::Canvas* canvas = engine::Canvas::Create("ScreenUI");
         engine::RectTransform* place = Norvex::UI::UiBuilder::Element("CoinsUI", &canvas->GetTransform(), {1.0f, 1.0f},

@@ -161,7 +161,6 @@ class CameraConstantWidthTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         engine::GameObject* object = engine::GameObject::Create("Main Camera");
         camera = object->AddComponent<engine::Camera>();
         camera->SetFieldOfView(60.0f);

@@ -43,7 +43,6 @@ class PropsTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         engine::GameObject::Create("Save")->AddComponent<SaveLoadSystem>();
         pools = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
         Frames(1);

@@ -18,7 +18,6 @@ class UiGameTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         canvas = engine::Canvas::Create("canvas");
     }
     /// A centred element of `size` under `parent` (the canvas when none).
