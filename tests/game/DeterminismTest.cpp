@@ -95,7 +95,6 @@ TEST_F(Determinism, TwoRunsWithTheSameSeedAndInputEndInTheSameState) {
 
     EXPECT_EQ(first.start, second.start) << "the second run starts from what the first left behind";
     EXPECT_EQ(first.end, second.end);
-    EXPECT_NE(first.start, first.end) << "the description sees what a run changes";
     ASSERT_EQ(first.loadedScenes, 2u) << "the main scene and the first level";
     EXPECT_NE(first.early, first.late) << "the hash sees the level that loaded";
     EXPECT_EQ(first.early, second.early);

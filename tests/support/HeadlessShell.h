@@ -26,7 +26,6 @@ public:
         shell = std::make_unique<engine::AppShell>(options);
         opened = shell->Open(rt);
     }
-    ~HeadlessShell() = default;
     HeadlessShell(const HeadlessShell&) = delete;
     HeadlessShell& operator=(const HeadlessShell&) = delete;
 

@@ -196,5 +196,4 @@ TEST_F(WheelRun, ALaterLevelsWheelGetsSmokeOfItsOwnWidth) {
     EXPECT_EQ(red->ParticleSystem()->StartColor(), tinted.smokeColor);
 }
 
-
 }  // namespace
