@@ -39,7 +39,7 @@ public:
     /// Raised once, when the wheel has entered (after it was set on the finish track).
     engine::Event<> OnWheelEntered;
     /// Raised when any finish's tap-tap phase ends, with the push the wheel was given.
-    static inline engine::Event<float> OnAnyWheelPushed;
+    static inline engine::RunEvent<float> OnAnyWheelPushed;
 
     /// Real seconds of tapping left.
     float TapTapTime() const { return tapTapTime; }

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/core/RunEvent.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Runtime.h"
 
@@ -77,6 +79,33 @@ TEST(RunState, ASecondRunStartsWithTheSameRandomSourceAndNoStoreOpen) {
     EXPECT_EQ(engine::Prefs::GetInt("k"), 1);
     engine::Prefs::Close();
     std::filesystem::remove_all(dir);
+}
+
+// An event kept as a static: what one run subscribed is never heard in the next, and a
+// component listens to its own run's event until it is disabled.
+engine::RunEvent<int> anyScore;
+
+struct ScoreListener : engine::Component {
+    void OnEnable() override { Listen(anyScore, &ScoreListener::OnScore); }
+    void OnScore(int points) { heard.push_back(points); }
+    std::vector<int> heard;
+};
+
+TEST(RunState, AStaticRunEventHasSubscribersOfTheCurrentRunOnly) {
+    std::vector<int> firstRun;
+    {
+        engine::Runtime run;
+        anyScore.Subscribe([&](int points) { firstRun.push_back(points); });  // never unsubscribed
+        anyScore.Raise(1);
+    }
+    engine::Runtime next;
+    auto* listener = engine::GameObject::Create("listener")->AddComponent<ScoreListener>();
+    anyScore.Raise(2);
+    listener->SetEnabled(false);
+    anyScore.Raise(3);
+    EXPECT_EQ(firstRun, std::vector<int>{1});
+    EXPECT_EQ(listener->heard, std::vector<int>{2});
+    EXPECT_EQ(anyScore.Count(), 0u);
 }
 
 }  // namespace
