@@ -1,5 +1,6 @@
 #include "game/content/MainSceneFills.h"
 
+#include "game/audio/SoundFill.h"
 #include "game/content/FeatureFills.h"
 #include "game/content/LevelLooksFill.h"
 #include "game/services/RateAndQualityFill.h"
@@ -16,6 +17,7 @@ const std::vector<MainSceneFill>& MainSceneFills() {
         FillRateAndQuality,
         FillTutorials,
         FillQAConsole,
+        FillSound,
     };
     return fills;
 }

@@ -2,6 +2,9 @@
 // The scene settings of the main scene, read from content/tuning.json. The defaults are the
 // values the game ships with.
 
+#include <vector>
+
+#include "game/audio/GameSound.h"
 #include "game/content/ContentFolder.h"
 #include "game/presentation/PresentationTuning.h"
 #include "game/ui/SceneFaderAnimationKind.h"
@@ -21,6 +24,8 @@ struct MainSceneSettings {
     SceneFaderAnimationKind sceneFader = SceneFaderAnimationKind::BlackScreen;
     /// The camera rig, the lens effects and the slow motion and shake of a car hit.
     PresentationTuning presentation;
+    /// The sounds of content/sounds/, rendered once when the main scene is made.
+    std::vector<GameSound> sounds;
 };
 
 class ContentNode;

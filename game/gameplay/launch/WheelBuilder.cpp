@@ -16,6 +16,7 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/TextLabel.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/audio/WheelHitSound.h"
 #include "game/core/PoolGenerator.h"
 #include "game/gameplay/launch/LaunchLayers.h"
 
@@ -165,6 +166,7 @@ WheelBuild BuildWheel(const WheelSetup& setup, engine::Transform* parent, const 
     collider->SetHeight(setup.width);
 
     Wheel* wheel = root->AddComponent<Wheel>();
+    root->AddComponent<WheelHitSound>();
     wheel->maxMoveSpeed = setup.maxMoveSpeed;
     wheel->boundary = setup.boundary;
     wheel->forceDirection = setup.forceDirection;

@@ -1,0 +1,27 @@
+#include "game/audio/WheelHitSound.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "game/audio/GameAudio.h"
+#include "game/core/EventTrace.h"
+#include "game/gameplay/traffic/Car.h"
+#include "game/gameplay/traffic/TrafficLayers.h"
+
+void WheelHitSound::OnCollisionEnter(const engine::Collision& collision) {
+    engine::GameObject& other = collision.GetGameObject();
+    if (other.Layer() != TrafficLayers::CarParts) return;
+    Car* car = other.GetComponentInParent<Car>();
+    if (!car) return;
+    const bool known = std::any_of(carsHit.begin(), carsHit.end(), [car](const engine::Ref<Car>& hit) { return hit.Get() == car; });
+    if (known) return;
+    carsHit.emplace_back(car);
+    const float speed = glm::length(collision.relativeVelocity);
+    EventTrace::Record("OnCarHit", static_cast<double>(speed));
+    GameAudio* audio = GameAudio::Instance();
+    if (!audio) return;
+    const glm::vec3 at = collision.contacts.empty() ? other.GetTransform().Position() : collision.contacts.front().point;
+    audio->Play(CrunchSound, at, speed);
+}
