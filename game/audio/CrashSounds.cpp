@@ -7,6 +7,7 @@
 #include "game/economy/CoinCollect.h"
 #include "game/gameplay/finish/FinishSegmentWall.h"
 #include "game/gameplay/launch/Wheel.h"
+#include "game/gameplay/launch/WheelCarHits.h"
 #include "game/gameplay/props/DestructibleObject.h"
 #include "game/gameplay/traffic/CarBreakWindshield.h"
 #include "game/gameplay/traffic/CarBreakable.h"
@@ -24,6 +25,7 @@ void PlayAt(const char* name, glm::vec3 at, float strength = 0.0f) {
 }  // namespace
 
 void CrashSounds::OnEnable() {
+    Listen(WheelCarHits::OnAnyCarHit, &CrashSounds::WheelCarHits_OnAnyCarHit);
     Listen(CarBreakWindshield::OnAnyWindshieldBroken, &CrashSounds::CarBreakWindshield_OnAnyWindshieldBroken);
     Listen(CarBreakable::OnPartDestroed, &CrashSounds::CarBreakable_OnPartDestroed);
     Listen(CoinCollect::OnCoinsPaid, &CrashSounds::CoinCollect_OnCoinsPaid);
@@ -44,6 +46,7 @@ float CrashSounds::WheelSpeed() {
     return wheel ? wheel->CurrentSpeed() : 0.0f;
 }
 
+void CrashSounds::WheelCarHits_OnAnyCarHit(Car*, glm::vec3 at, float speed) { PlayAt(CrunchSound, at, speed); }
 void CrashSounds::CarBreakWindshield_OnAnyWindshieldBroken(glm::vec3 at) { PlayAt(GlassSound, at); }
 void CrashSounds::CarBreakable_OnPartDestroed(CarBreakablePart* part) {
     if (part) PlayAt(ClatterSound, part->GetTransform().Position());

@@ -1,6 +1,6 @@
 #pragma once
-// The sounds of destruction (the crunch of a car hit is the wheel's, WheelHitSound): the
-// windshield shattering, every part torn off clattering away, the coin ticks of
+// The sounds of destruction: a heavy crunch each time the wheel hits a car (louder the faster
+// it strikes), the windshield shattering, every part torn off clattering away, the coin ticks of
 // the payout (rising while they come one after another), the whoosh of slow motion setting
 // in, crates splintering and the finish walls bursting into bricks.
 
@@ -8,10 +8,12 @@
 
 #include "engine/core/Component.h"
 
+class Car;
 class CarBreakablePart;
 
 class CrashSounds : public engine::Component {
 public:
+    static constexpr const char* CrunchSound = "crunch";
     static constexpr const char* GlassSound = "glass";
     static constexpr const char* ClatterSound = "clatter";
     static constexpr const char* CoinSound = "coin";
@@ -25,6 +27,7 @@ public:
     void Update() override;
 
 private:
+    void WheelCarHits_OnAnyCarHit(Car* car, glm::vec3 at, float speed);
     void CarBreakWindshield_OnAnyWindshieldBroken(glm::vec3 at);
     void CarBreakable_OnPartDestroed(CarBreakablePart* part);
     void CoinCollect_OnCoinsPaid(int coins);

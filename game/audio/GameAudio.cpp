@@ -68,9 +68,8 @@ engine::PlayRequest GameAudio::RequestFor(const SoundPlayback& play, std::option
 
 engine::SoundVoice GameAudio::Play(const std::string& name, std::optional<glm::vec3> position, float strength,
                                    float pitch) {
-    engine::Audio* audio = engine::Audio::Find();
     const SoundPlayback* play = PlaybackOf(name);
-    if (!audio || !play) return {};
+    if (!play) return {};
     Recent& last = recent[name];
     const double now = engine::Time::UnscaledTime();
     const double since = last.last >= 0.0 ? now - last.last : 1e9;
@@ -80,6 +79,9 @@ engine::SoundVoice GameAudio::Play(const std::string& name, std::optional<glm::v
     last.steps = play->runSteps > 0 && since <= play->runGap ? std::min(last.steps + 1, play->runSteps) : 0;
     last.last = now;
     request.pitch *= std::pow(2.0f, play->runSemitones * static_cast<float>(last.steps) / 12.0f);
+    OnPlayed.Raise(SoundCue{name, position, strength, pitch});
+    engine::Audio* audio = engine::Audio::Find();
+    if (!audio) return {};
     if (play->duck > duck) {
         duck = play->duck;
         duckRecovery = play->duck / play->duckSeconds;

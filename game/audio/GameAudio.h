@@ -13,8 +13,17 @@
 #include <glm/vec3.hpp>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Event.h"
 #include "game/audio/GameSound.h"
 #include "game/core/MonoSingleton.h"
+
+/// One sound the game asked for, as Play was given it (what a crash replay plays again).
+struct SoundCue {
+    std::string name;
+    std::optional<glm::vec3> position;
+    float strength = 0.0f;
+    float pitch = 1.0f;
+};
 
 class GameAudio : public MonoSingleton<GameAudio> {
 public:
@@ -23,6 +32,9 @@ public:
 
     /// The sounds of the game (set by the builder).
     std::vector<GameSound> sounds;
+
+    /// Raised for every sound played through Play, with or without a device.
+    static inline engine::Event<const SoundCue&> OnPlayed;
 
     /// Plays `name` (at `position` when it is heard in the world). `strength` is the speed a
     /// speed-following sound follows; `pitch` multiplies the sound's own.

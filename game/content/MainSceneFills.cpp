@@ -3,6 +3,7 @@
 #include "game/audio/SoundFill.h"
 #include "game/content/FeatureFills.h"
 #include "game/content/LevelLooksFill.h"
+#include "game/presentation/replay/CrashReplayFill.h"
 #include "game/services/RateAndQualityFill.h"
 #include "game/ui/CarBreakableUIFill.h"
 #include "game/ui/tutorial/TutorialFill.h"
@@ -18,6 +19,7 @@ const std::vector<MainSceneFill>& MainSceneFills() {
         FillTutorials,
         FillQAConsole,
         FillSound,
+        FillCrashReplay,
     };
     return fills;
 }

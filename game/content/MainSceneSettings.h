@@ -6,6 +6,7 @@
 
 #include "game/audio/GameSound.h"
 #include "game/content/ContentFolder.h"
+#include "game/presentation/replay/CrashReplayTuning.h"
 #include "game/presentation/PresentationTuning.h"
 #include "game/ui/SceneFaderAnimationKind.h"
 
@@ -26,6 +27,8 @@ struct MainSceneSettings {
     PresentationTuning presentation;
     /// The sounds of content/sounds/, rendered once when the main scene is made.
     std::vector<GameSound> sounds;
+    /// The recording of crashes and the replay of the best one on the win screen.
+    CrashReplayTuning replay;
 };
 
 class ContentNode;

@@ -13,6 +13,7 @@
 #include "game/content/LevelSceneBuilder.h"
 #include "game/content/MainSceneBuilder.h"
 #include "game/content/MainSceneSettings.h"
+#include "game/content/ReplayTuningReader.h"
 #include "game/content/SoundReader.h"
 
 namespace fs = std::filesystem;
@@ -73,6 +74,7 @@ std::vector<engine::SceneEntry> BuildSceneList(const fs::path& contentDir) {
     for (const auto& [number, file] : files) levels.push_back(ReadLevelDescription(content, file, tuning, cars));
     MainSceneSettings settings = tuning.mainScene;
     settings.sounds = ReadSounds(content);
+    settings.replay = ReadCrashReplayTuning(content);
 
     std::vector<engine::SceneEntry> entries;
     entries.push_back({"Main", [settings](engine::Scene& scene) { BuildMainScene(scene, settings); }});

@@ -16,9 +16,9 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/TextLabel.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/audio/WheelHitSound.h"
 #include "game/core/PoolGenerator.h"
 #include "game/gameplay/launch/LaunchLayers.h"
+#include "game/gameplay/launch/WheelCarHits.h"
 
 namespace {
 
@@ -166,7 +166,7 @@ WheelBuild BuildWheel(const WheelSetup& setup, engine::Transform* parent, const 
     collider->SetHeight(setup.width);
 
     Wheel* wheel = root->AddComponent<Wheel>();
-    root->AddComponent<WheelHitSound>();
+    root->AddComponent<WheelCarHits>();
     wheel->maxMoveSpeed = setup.maxMoveSpeed;
     wheel->boundary = setup.boundary;
     wheel->forceDirection = setup.forceDirection;

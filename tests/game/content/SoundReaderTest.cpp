@@ -14,7 +14,6 @@
 #include "game/audio/FlowSounds.h"
 #include "game/audio/GameAudio.h"
 #include "game/audio/LaunchSounds.h"
-#include "game/audio/WheelHitSound.h"
 #include "game/content/ContentError.h"
 #include "game/content/SoundReader.h"
 
@@ -26,7 +25,7 @@ TEST_F(SoundReader, EverySoundTheGameAsksForShipsAndRendersTheSameEveryTime) {
     const std::vector<GameSound> sounds = ReadSounds(ContentFolder(std::string(ROADWRECK_SOURCE_DIR) + "/content"));
     const std::vector<std::string> asked = {
         GameAudio::MusicSound,        LaunchSounds::StretchSound, LaunchSounds::LaunchSound,
-        LaunchSounds::RollingSound,   LaunchSounds::LandingSound, WheelHitSound::CrunchSound,
+        LaunchSounds::RollingSound,   LaunchSounds::LandingSound, CrashSounds::CrunchSound,
         CrashSounds::GlassSound,      CrashSounds::ClatterSound,  CrashSounds::CoinSound,
         CrashSounds::WhooshSound,     CrashSounds::WoodSound,     CrashSounds::BricksSound,
         FlowSounds::SegmentSound,     FlowSounds::WinSound,       FlowSounds::LoseSound,

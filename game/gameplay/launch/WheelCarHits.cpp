@@ -1,16 +1,14 @@
-#include "game/audio/WheelHitSound.h"
+#include "game/gameplay/launch/WheelCarHits.h"
 
 #include <algorithm>
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
-#include "game/audio/GameAudio.h"
 #include "game/core/EventTrace.h"
-#include "game/gameplay/traffic/Car.h"
 #include "game/gameplay/traffic/TrafficLayers.h"
 
-void WheelHitSound::OnCollisionEnter(const engine::Collision& collision) {
+void WheelCarHits::OnCollisionEnter(const engine::Collision& collision) {
     engine::GameObject& other = collision.GetGameObject();
     if (other.Layer() != TrafficLayers::CarParts) return;
     Car* car = other.GetComponentInParent<Car>();
@@ -19,9 +17,7 @@ void WheelHitSound::OnCollisionEnter(const engine::Collision& collision) {
     if (known) return;
     carsHit.emplace_back(car);
     const float speed = glm::length(collision.relativeVelocity);
-    EventTrace::Record("OnCarHit", static_cast<double>(speed));
-    GameAudio* audio = GameAudio::Instance();
-    if (!audio) return;
     const glm::vec3 at = collision.contacts.empty() ? other.GetTransform().Position() : collision.contacts.front().point;
-    audio->Play(CrunchSound, at, speed);
+    EventTrace::Record("OnCarHit", static_cast<double>(speed));
+    OnAnyCarHit.Raise(car, at, speed);
 }
