@@ -4,8 +4,12 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -67,9 +71,18 @@ struct Audio::Impl {
     }
 
     bool OpenDevice() {
+        // Without a sound card the sound libraries print lines of their own; the run says it once.
+        const int saved = ::dup(2);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        if (saved >= 0 && quiet >= 0) ::dup2(quiet, 2);
         device = alcOpenDevice(nullptr);
-        if (!device) return false;
-        context = alcCreateContext(device, nullptr);
+        if (device) context = alcCreateContext(device, nullptr);
+        std::fflush(stderr);
+        if (saved >= 0) {
+            ::dup2(saved, 2);
+            ::close(saved);
+        }
+        if (quiet >= 0) ::close(quiet);
         return context != nullptr;
     }
 
