@@ -99,6 +99,16 @@ TEST_F(AudioOutTest, EveryCarHitIsHeardOverTheQuietBeforeItAndNothingClips) {
     EXPECT_GT(Rms(run.samples, 0.0, run.samples.size() / 2.0 / Rate), 100.0) << "the run is silent";
 }
 
+TEST_F(AudioOutTest, TheSameRunWritesTheSameFile) {
+    const Heard first = Play(1);
+    fs::remove_all(dir / "data");  // the second run starts from a new player's save too
+    fs::create_directories(dir / "data");
+    const Heard second = Play(1);
+    ASSERT_EQ(first.status, 0);
+    ASSERT_GT(first.samples.size(), static_cast<std::size_t>(10 * Rate));
+    EXPECT_TRUE(first.samples == second.samples) << "two runs of one seed sound different";
+}
+
 TEST_F(AudioOutTest, WithTheSoundSwitchedOffTheFileIsSilent) {
     const std::string document =
         R"({"Game":{"Level":{"Value":1},"Coins":{"Value":0},"Upgrades":{"Mass":{"Level":{"Value":0},"Cost":{"Value":100}},)"
