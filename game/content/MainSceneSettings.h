@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/audio/GameSound.h"
-#include "game/content/ContentFolder.h"
 #include "game/presentation/replay/CrashReplayTuning.h"
 #include "game/presentation/PresentationTuning.h"
 #include "game/ui/SceneFaderAnimationKind.h"
@@ -33,8 +32,5 @@ struct MainSceneSettings {
 
 class ContentNode;
 
-/// Reads tuning.json of `content` (the whole file is checked; see GameTuning.h) and returns
-/// its main-scene part; `levelCount` bounds the level offset. A bad file is a ContentError.
-MainSceneSettings ReadMainSceneSettings(const ContentFolder& content, int levelCount);
 /// The "mainScene" section of tuning.json.
 MainSceneSettings ReadMainSceneSettings(const ContentNode& section, int levelCount);

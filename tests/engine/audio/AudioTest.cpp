@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <string>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -27,7 +30,10 @@ engine::SoundClip Tone(float seconds, float frequency) {
 
 // A runtime whose audio writes a file: frames of 1/60 s, the tone "a" ready to play.
 struct Captured {
-    fs::path file = fs::path(::testing::TempDir()) / "audio-test.wav";
+    // One file per test: ctest runs the tests side by side.
+    fs::path file = fs::path(::testing::TempDir()) /
+                    (std::string("audio-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                     std::to_string(::getpid()) + ".wav");
     engine::Runtime runtime;
     engine::Audio audio{engine::AudioSettings{engine::AudioOutput::File, file, 44100, 4, 1}};
 
@@ -36,7 +42,11 @@ struct Captured {
         runtime.AddSubsystem(&audio);
         audio.AddClip("a", Tone(0.2f, 440.0f));
     }
-    ~Captured() { runtime.RemoveSubsystem(&audio); }
+    ~Captured() {
+        runtime.RemoveSubsystem(&audio);
+        audio.Close();
+        fs::remove(file);
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) runtime.Frame(1.0 / 60.0);
     }

@@ -98,7 +98,9 @@ TEST_F(CrashReplayTest, TheRecorderStaysWithinItsBudgetOnEveryLevelAndHoldsNothi
         peakByLevel[level] = std::max(peakByLevel[level], recorder->Bytes());
         if (const CrashRecording* best = recorder->Best()) tracksByLevel[level] = std::max(tracksByLevel[level], best->TrackCount());
         ASSERT_LE(recorder->Bytes(), recorder->BudgetBytes());
-        if (!recorder->Recording() && !recorder->Best()) EXPECT_EQ(recorder->Bytes(), 0u);
+        if (!recorder->Recording() && !recorder->Best()) {
+            EXPECT_EQ(recorder->Bytes(), 0u);
+        }
         replayed = replayed || replay->Playing();
     }
     EXPECT_TRUE(replayed) << "no crash was played again";
