@@ -114,7 +114,7 @@ int RunGame(const Options& options, const char* argv0) {
     sound.file = options.audioOut;
     engine::Audio audio(sound);
     if (!audio.Open() && sound.output == engine::AudioOutput::File)
-        return Fail("--audio-out: cannot write '" + engine::Printable(options.audioOut.string()) + "'", 2);
+        return Fail("--audio-out: " + audio.OpenError(), 2);
     runtime.AddSubsystem(&audio);
     // Leaves the runtime before the audio goes, on every way out of this function.
     struct Leave {

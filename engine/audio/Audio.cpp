@@ -49,6 +49,7 @@ struct Audio::Impl {
     LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
     detail::WavWriter wav;
     bool writeFailed = false;
+    std::string openError;
     AudioCaptureFigures figures;
     std::vector<float> mixBuffer;
     std::map<std::string, ALuint> clips;
@@ -202,14 +203,17 @@ bool Audio::Open() {
     const bool file = a.settings.output == AudioOutput::File;
     if (file && !a.wav.Open(a.settings.file, a.settings.sampleRate)) {
         a.writeFailed = true;
-        Log::Error("audio: cannot write '" + a.settings.file.string() + "'");
+        a.openError = "cannot write '" + a.settings.file.string() + "'";
         return false;
     }
     if (!(file ? a.OpenLoopback() : a.OpenDevice())) {
         a.CloseDevice();
-        Log::Info(file ? "audio: the loopback device is missing; no sound is written"
-                       : "audio: no sound device; playing on silently");
-        if (file) a.writeFailed = true;
+        if (file) {
+            a.writeFailed = true;
+            a.openError = "OpenAL Soft's loopback device is missing";
+        } else {
+            Log::Info("audio: no sound device; playing on silently");
+        }
         return false;
     }
     alcMakeContextCurrent(a.context);
@@ -243,6 +247,7 @@ void Audio::Close() {
 }
 
 bool Audio::WriteFailed() const { return impl->writeFailed; }
+const std::string& Audio::OpenError() const { return impl->openError; }
 AudioCaptureFigures Audio::CaptureFigures() const { return impl->figures; }
 
 void Audio::AddClip(const std::string& name, const SoundClip& clip) {

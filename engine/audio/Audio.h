@@ -88,8 +88,12 @@ public:
     /// The audio of the current runtime, or nullptr.
     static Audio* Find();
 
-    /// Opens the device or the file. False (one log line) when there is none: the run plays on silently.
+    /// Opens the device or the file. False when there is none: without a device the run plays
+    /// on silently (one log line); a file that cannot be made is left to the caller to report
+    /// (OpenError() says why).
     bool Open();
+    /// Why the file output could not open (empty otherwise).
+    const std::string& OpenError() const;
     /// True while a device (real or loopback) is open.
     bool Active() const;
     /// Finishes the file output and closes the device (also done by the destructor).

@@ -31,6 +31,22 @@ struct Heard {
     std::vector<nlohmann::json> trace;
 };
 
+// Runs the program with `args` (its standard error into `err`) and returns its exit status.
+int RunProgram(std::vector<std::string> args, const fs::path& err = "/dev/null") {
+    args.insert(args.begin(), {std::string(ROADWRECK_BINARY_DIR) + "/app/roadwreck", "--headless", "--no-render"});
+    return testsupport::RunInChild([&] {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        const int text = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(quiet, 1);
+        ::dup2(text, 2);
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        return 127;
+    });
+}
+
 class AudioOutTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -43,21 +59,10 @@ protected:
     // The bot plays `levels` levels without drawing; the sound goes to a file.
     Heard Play(int levels) {
         const fs::path wav = dir / "run.wav", trace = dir / "run.jsonl";
-        std::vector<std::string> args = {std::string(ROADWRECK_BINARY_DIR) + "/app/roadwreck", "--headless", "--no-render",
-                                         "--autoplay", "--levels", std::to_string(levels), "--content",
-                                         std::string(ROADWRECK_SOURCE_DIR) + "/content", "--data-dir",
-                                         (dir / "data").string(), "--audio-out", wav.string(), "--trace", trace.string()};
         Heard run;
-        run.status = testsupport::RunInChild([&] {
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            ::dup2(quiet, 1);
-            ::dup2(quiet, 2);
-            std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            return 127;
-        });
+        run.status = RunProgram({"--autoplay", "--levels", std::to_string(levels), "--content",
+                                 std::string(ROADWRECK_SOURCE_DIR) + "/content", "--data-dir", (dir / "data").string(),
+                                 "--audio-out", wav.string(), "--trace", trace.string()});
         std::ifstream in(wav, std::ios::binary);
         in.seekg(0, std::ios::end);
         const auto bytes = static_cast<std::size_t>(in.tellg());
@@ -97,6 +102,28 @@ TEST_F(AudioOutTest, EveryCarHitIsHeardOverTheQuietBeforeItAndNothingClips) {
     EXPECT_GE(hits, 2) << "the bot hit no cars";
     for (std::int16_t s : run.samples) ASSERT_LT(std::abs(int(s)), 32767) << "a sample clips";
     EXPECT_GT(Rms(run.samples, 0.0, run.samples.size() / 2.0 / Rate), 100.0) << "the run is silent";
+}
+
+TEST_F(AudioOutTest, AFileThatCannotBeWrittenFailsTheRunInOneLine) {
+    struct Case {
+        std::string file;
+        int status;  // 2: found before the run; 1: lost while writing
+    };
+    for (const Case& c : {Case{dir.string(), 2}, Case{"/dev/full", 1}}) {
+        SCOPED_TRACE(c.file);
+        const fs::path err = dir / "stderr.txt";
+        EXPECT_EQ(RunProgram({"--frames", "30", "--data-dir", (dir / "data").string(), "--audio-out", c.file}, err), c.status);
+        std::ifstream in(err);
+        std::string line, said;
+        int lines = 0;
+        while (std::getline(in, line))
+            if (line.find("cannot write") != std::string::npos) {
+                ++lines;
+                said = line;
+            }
+        EXPECT_EQ(lines, 1) << said;
+        EXPECT_NE(said.find("'" + c.file + "'"), std::string::npos) << said;
+    }
 }
 
 TEST_F(AudioOutTest, TheSameRunWritesTheSameFile) {
