@@ -41,9 +41,8 @@ void LaunchSounds::Update() {
 
     if (launcher->IsAiming()) {
         sound->KeepLooping(stretch, StretchSound, sling->GetTransform().Position());
-        const float pull = sling->MaxForcePower() > 0.0f && sling->CurrentMaxForcePower() > 0.0f
-                               ? sling->LaunchPower() / sling->CurrentMaxForcePower()
-                               : 0.0f;
+        // Where the hook stands in its pull cycle, 0 at rest to 1 drawn fully back.
+        const float pull = sling->CurrentMaxForcePower() > 0.0f ? sling->LaunchPower() / sling->CurrentMaxForcePower() : 0.0f;
         sound->Follow(stretch, StretchSound, pull, sling->GetTransform().Position());
     } else if (stretch) {
         sound->Stop(stretch);
