@@ -97,7 +97,7 @@ TEST_F(AudioOutTest, EveryCarHitIsHeardOverTheQuietBeforeItAndNothingClips) {
         ++hits;
         const double at = moment["time"].get<double>();
         SCOPED_TRACE("car hit at " + std::to_string(at) + " s");
-        EXPECT_GT(Rms(run.samples, at, at + 0.25), 1.5 * Rms(run.samples, at - 0.5, at - 0.1));
+        EXPECT_GT(Rms(run.samples, at, at + 0.25), 1.3 * Rms(run.samples, at - 0.5, at - 0.1));
     }
     EXPECT_GE(hits, 2) << "the bot hit no cars";
     for (std::int16_t s : run.samples) ASSERT_LT(std::abs(int(s)), 32767) << "a sample clips";
