@@ -47,8 +47,6 @@ public:
                 float pitch = 1.0f, float volume = 1.0f);
     /// Stops `voice` and forgets it.
     void Stop(engine::SoundVoice& voice);
-    /// How far the music is ducked now (0: not at all).
-    float MusicDuck() const { return duck; }
 
     /// Renders the sounds that the audio does not have yet.
     void Awake() override;

@@ -54,7 +54,6 @@ void CrashRecorder::WheelCarHits_OnAnyCarHit(Car* car, glm::vec3, float) {
     current->Sample();
     startedAt = engine::Time::GameTime();
     nextSample = current->Interval();
-    peakBytes = std::max(peakBytes, Bytes());
 }
 
 void CrashRecorder::GameAudio_OnPlayed(const SoundCue& cue) {
@@ -78,7 +77,6 @@ void CrashRecorder::StopRecording() {
     joints.clear();
     if (current->Frames() > 1 && (!best || current->jointsBroken > best->jointsBroken)) best = std::move(current);
     current.reset();
-    peakBytes = std::max(peakBytes, Bytes());
 }
 
 void CrashRecorder::GameC_OnLevelStartLoading(int) {

@@ -34,9 +34,8 @@ public:
     /// Samples of one recording and the most bytes the recorder can ever hold.
     int FramesPerRecording() const;
     std::size_t BudgetBytes() const;
-    /// Bytes held now, and the most held at once since the run began.
+    /// Bytes held now.
     std::size_t Bytes() const;
-    std::size_t PeakBytes() const { return peakBytes; }
 
     /// Listens to car hits, sounds and level starts while enabled.
     void OnEnable() override;
@@ -53,5 +52,4 @@ private:
     std::vector<engine::Ref<engine::FixedJoint>> joints;  // the recorded car's, as they were at the hit
     double startedAt = 0.0;    // scaled clock at the hit
     double nextSample = 0.0;   // scaled seconds into the recording of the next sample
-    std::size_t peakBytes = 0;
 };

@@ -23,8 +23,6 @@ public:
 
     /// True while a crash plays again.
     bool Playing() const { return playing; }
-    /// Scaled seconds into the recorded crash that the replay shows now.
-    float Time() const { return time; }
 
     /// Listens to the level's end and to the cover of the next level.
     void OnEnable() override;
