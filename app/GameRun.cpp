@@ -19,6 +19,7 @@
 #include "engine/platform/AppShell.h"
 #include "engine/platform/InputPump.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/text/Font.h"
 #include "game/content/ContentError.h"
 #include "game/content/SceneList.h"
 #include "game/core/EventTrace.h"
@@ -89,6 +90,8 @@ int RunGame(const Options& options, const char* argv0) {
     } else if (auto problem = ContentDirProblem(contentDir)) {
         return Fail("--content: " + *problem, 2);
     }
+
+    if (auto fonts = FindFontDir(contentDir)) engine::Font::SetFontFolder(fonts->string());
 
     engine::Runtime runtime;
     std::vector<engine::SceneEntry> scenes;

@@ -7,6 +7,7 @@ packages=(
   libfreetype-dev libstb-dev fonts-dejavu-core libimgui-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 libgl-dev libegl-dev mesa-utils
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do
