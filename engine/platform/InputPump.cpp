@@ -1,6 +1,10 @@
 #include "engine/platform/InputPump.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/platform/InputState.h"
 #include "engine/ui/EventSystem.h"
 
@@ -17,6 +21,47 @@ void InputPump::Push(InputEvent event) { queue.push_back(std::move(event)); }
 void InputPump::ScheduleTap(std::uint64_t frame, glm::vec2 at) {
     Schedule(frame, InputEvent::PointerDownAt(at));
     Schedule(frame + 1, InputEvent::PointerUpAt(at));
+}
+
+namespace {
+template <class T>
+bool Holds(const std::vector<T>& list, T value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+
+std::size_t KeyIndex(Key key) { return static_cast<std::size_t>(key) < KeyCount ? static_cast<std::size_t>(key) : 0; }
+std::size_t ButtonIndex(PadButton b) { return static_cast<std::size_t>(b) < PadButtonCount ? static_cast<std::size_t>(b) : 0; }
+}  // namespace
+
+bool InputPump::PressesFinger(const InputEvent& e) const {
+    if (e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::KeyUp) return Holds(standIn.pressKeys, e.key);
+    if (e.kind == InputEvent::Kind::PadDown || e.kind == InputEvent::Kind::PadUp) return Holds(standIn.pressButtons, e.button);
+    return false;
+}
+
+bool InputPump::FingerStillHeld() const {
+    const InputFrame& f = CurrentInputFrame();
+    for (Key k : standIn.pressKeys)
+        if (f.keysHeld.test(KeyIndex(k))) return true;
+    for (PadButton b : standIn.pressButtons)
+        if (f.padHeld.test(ButtonIndex(b))) return true;
+    return false;
+}
+
+float InputPump::TurnAmount() const {
+    const InputFrame& f = CurrentInputFrame();
+    float turn = 0.0f;
+    for (Key k : standIn.leftKeys)
+        if (f.keysHeld.test(KeyIndex(k))) { turn -= 1.0f; break; }
+    for (Key k : standIn.rightKeys)
+        if (f.keysHeld.test(KeyIndex(k))) { turn += 1.0f; break; }
+    for (PadButton b : standIn.leftButtons)
+        if (f.padHeld.test(ButtonIndex(b))) { turn -= 1.0f; break; }
+    for (PadButton b : standIn.rightButtons)
+        if (f.padHeld.test(ButtonIndex(b))) { turn += 1.0f; break; }
+    const float stick = f.padAxes[static_cast<std::size_t>(standIn.turnAxis) % PadAxisCount];
+    const float travel = std::abs(stick);
+    if (travel > standIn.deadZone && standIn.deadZone < 1.0f)
+        turn += std::copysign((travel - standIn.deadZone) / (1.0f - standIn.deadZone), stick);
+    return std::clamp(turn, -1.0f, 1.0f);
 }
 
 void InputPump::PollInput() {
@@ -36,15 +81,27 @@ void InputPump::PollInput() {
     f.pointerDown = f.pointerUp = false;
     f.keysDown.reset();
     f.keysUp.reset();
+    f.padDown.reset();
+    f.padUp.reset();
+    f.focusChanged = false;
     f.scroll = 0.0f;
     f.typed.clear();
     bool pointerChanged = false;
     std::bitset<KeyCount> keyChanged;
+    std::bitset<PadButtonCount> buttonChanged;
+    const glm::vec2 anchor{standIn.anchor.x * static_cast<float>(Screen::Width()), standIn.anchor.y * static_cast<float>(Screen::Height())};
 
     std::size_t used = 0;
     for (; used < queue.size(); ++used) {
         const InputEvent& e = queue[used];
         const auto k = static_cast<std::size_t>(e.key) < KeyCount ? static_cast<std::size_t>(e.key) : 0;
+        const auto b = static_cast<std::size_t>(e.button) < PadButtonCount ? static_cast<std::size_t>(e.button) : 0;
+        // A stand-in press that would move the pointer a second time this frame waits, key and all.
+        const bool padEvent = e.kind == InputEvent::Kind::PadDown || e.kind == InputEvent::Kind::PadUp;
+        const bool wasHeld = padEvent ? f.padHeld.test(b) : f.keysHeld.test(k);
+        const bool finger = PressesFinger(e) && wasHeld != (e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::PadDown);
+        const bool fingerDown = finger && (e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::PadDown);
+        if (finger && pointerChanged && (fingerDown ? !f.pointerHeld : f.pointerFromKeys)) break;
         bool deferRest = false;
         switch (e.kind) {
             case InputEvent::Kind::PointerDown:
@@ -54,7 +111,8 @@ void InputPump::PollInput() {
                 f.pointerPosition = e.position;
                 break;
             case InputEvent::Kind::PointerUp:
-                if (!f.pointerHeld) { f.pointerPosition = e.position; break; }  // not down: a move
+                // Not down, or held by the keys: a move.
+                if (!f.pointerHeld || f.pointerFromKeys) { f.pointerPosition = e.position; break; }
                 if (pointerChanged) { deferRest = true; break; }
                 f.pointerUp = pointerChanged = true;
                 f.pointerHeld = false;
@@ -75,11 +133,41 @@ void InputPump::PollInput() {
                 f.keysHeld.reset(k);
                 keyChanged.set(k);
                 break;
+            case InputEvent::Kind::PadDown:
+                if (b == 0 || f.padHeld.test(b)) break;
+                if (buttonChanged.test(b)) { deferRest = true; break; }
+                f.padDown.set(b);
+                f.padHeld.set(b);
+                buttonChanged.set(b);
+                break;
+            case InputEvent::Kind::PadUp:
+                if (b == 0 || !f.padHeld.test(b)) break;
+                if (buttonChanged.test(b)) { deferRest = true; break; }
+                f.padUp.set(b);
+                f.padHeld.reset(b);
+                buttonChanged.set(b);
+                break;
+            case InputEvent::Kind::PadMove:
+                f.padAxes[static_cast<std::size_t>(e.axis) % PadAxisCount] = std::clamp(e.value, -1.0f, 1.0f);
+                break;
+            case InputEvent::Kind::Focus:
+                f.focusChanged = f.focusChanged || f.focused != (e.value > 0.5f);
+                f.focused = e.value > 0.5f;
+                break;
             case InputEvent::Kind::Scroll: f.scroll += e.scroll; break;
             case InputEvent::Kind::Text: f.typed += e.text; break;
         }
         if (deferRest) break;
+        if (finger && fingerDown && !f.pointerHeld) {
+            f.pointerDown = f.pointerHeld = pointerChanged = f.pointerFromKeys = true;
+            f.pointerPosition = anchor;
+        } else if (finger && !fingerDown && f.pointerFromKeys && !FingerStillHeld()) {
+            f.pointerUp = pointerChanged = true;
+            f.pointerHeld = f.pointerFromKeys = false;
+        }
     }
+    if (f.pointerHeld && f.pointerFromKeys)
+        f.pointerPosition.x += TurnAmount() * standIn.speed * static_cast<float>(Time::UnscaledDeltaTime());
     queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(used));
     f.pointerDelta = f.pointerPosition - before;
 

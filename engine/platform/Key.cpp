@@ -16,14 +16,14 @@ constexpr std::array<std::string_view, KeyCount> Names = {
     "Left", "Right", "Up", "Down", "Home", "End", "PageUp", "PageDown", "Delete", "Insert",
     "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
 };
+}  // namespace
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
+bool NamesMatch(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
     return true;
 }
-}  // namespace
 
 std::string_view KeyName(Key key) {
     const auto i = static_cast<std::size_t>(key);
@@ -32,7 +32,7 @@ std::string_view KeyName(Key key) {
 
 Key KeyFromName(std::string_view name) {
     for (std::size_t i = 1; i < KeyCount; ++i)
-        if (SameIgnoringCase(Names[i], name)) return static_cast<Key>(i);
+        if (NamesMatch(Names[i], name)) return static_cast<Key>(i);
     return Key::None;
 }
 

@@ -91,4 +91,72 @@ TEST_F(InputPumpTest, ATapOnAButtonClicksIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Space and the south button stand in for a finger: holding either holds the pointer at the
+// anchor, the last one let go lifts it, and Left/Right or the stick slide it while it is held.
+TEST_F(InputPumpTest, KeysAndPadButtonsStandInForAFinger) {
+    engine::StandInFinger finger;
+    finger.pressKeys = {Key::Space};
+    finger.pressButtons = {engine::PadButton::South};
+    finger.leftKeys = {Key::Left};
+    finger.rightKeys = {Key::Right};
+    finger.anchor = {0.5f, 0.25f};
+    finger.speed = 600.0f;
+    pump.SetStandInFinger(finger);
+
+    pump.Push(InputEvent::KeyPress(Key::Space));
+    EXPECT_EQ(Step(), "DH-");
+    EXPECT_EQ(Input::PointerPosition(), glm::vec2(360, 320));
+    EXPECT_TRUE(Input::PointerFromKeys());
+    pump.Push(InputEvent::KeyPress(Key::Right));
+    Step();
+    EXPECT_FLOAT_EQ(Input::PointerPosition().x, 370.0f);  // 600 pixels a second for 1/60 s
+    pump.Push(InputEvent::KeyRelease(Key::Right));
+    pump.Push(InputEvent::PadPress(engine::PadButton::South));
+    pump.Push(InputEvent::PadAxisTo(engine::PadAxis::LeftX, -1.0f));
+    pump.Push(InputEvent::KeyRelease(Key::Space));
+    EXPECT_EQ(Step(), "-H-");  // the pad still holds it
+    EXPECT_FLOAT_EQ(Input::PointerPosition().x, 360.0f);
+    pump.Push(InputEvent::PointerUpAt({50, 50}));  // a mouse let go elsewhere: the pad's finger stays down
+    EXPECT_EQ(Step(), "-H-");
+    pump.Push(InputEvent::PadRelease(engine::PadButton::South));
+    EXPECT_EQ(Step(), "--U");
+    EXPECT_FALSE(Input::PointerFromKeys());
+
+    // A press and release within one frame are still two frames for the pointer.
+    pump.Push(InputEvent::KeyPress(Key::Space));
+    pump.Push(InputEvent::KeyRelease(Key::Space));
+    EXPECT_EQ(Step(), "DH-");
+    EXPECT_EQ(Step(), "--U");
+
+    // The mouse's own press is the mouse's: Space neither lifts nor moves it.
+    pump.Push(InputEvent::PointerDownAt({100, 100}));
+    Step();
+    pump.Push(InputEvent::KeyPress(Key::Space));
+    pump.Push(InputEvent::KeyRelease(Key::Space));
+    EXPECT_EQ(Step(), "-H-");
+    EXPECT_EQ(Step(), "-H-");
+    EXPECT_EQ(Input::PointerPosition(), glm::vec2(100, 100));
+}
+
+TEST_F(InputPumpTest, PadButtonsAxesAndFocusAreThisFramesState) {
+    pump.Push(InputEvent::PadPress(engine::PadButton::Start));
+    pump.Push(InputEvent::PadAxisTo(engine::PadAxis::LeftY, 0.5f));
+    pump.Push(InputEvent::FocusChange(false));
+    Step();
+    EXPECT_TRUE(Input::PadDown(engine::PadButton::Start));
+    EXPECT_TRUE(Input::PadHeld(engine::PadButton::Start));
+    EXPECT_FLOAT_EQ(Input::PadAxisValue(engine::PadAxis::LeftY), 0.5f);
+    EXPECT_FALSE(Input::HasFocus());
+    EXPECT_TRUE(Input::FocusChanged());
+    pump.Push(InputEvent::PadRelease(engine::PadButton::Start));
+    Step();
+    EXPECT_TRUE(Input::PadUp(engine::PadButton::Start));
+    EXPECT_FALSE(Input::PadHeld(engine::PadButton::Start));
+    EXPECT_FALSE(Input::FocusChanged());
+    EXPECT_FALSE(Input::HasFocus());
+    pump.Push(InputEvent::FocusChange(true));
+    Step();
+    EXPECT_TRUE(Input::HasFocus());
+}
+
 }  // namespace
