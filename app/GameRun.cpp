@@ -41,6 +41,8 @@ engine::ShellOptions ShellOptionsOf(const Options& options) {
     shell.frames = options.frames;
     shell.screenshot = options.screenshot;
     shell.screenshotFrame = options.screenshotFrame;
+    shell.windowWidth = options.windowWidth;
+    shell.windowHeight = options.windowHeight;
     // The summary carries the frame cost figures, so a summary run times its frames.
     shell.printFrameTimes = options.printFrameTimes || !options.summary.empty();
     return shell;
@@ -104,8 +106,13 @@ int RunGame(const Options& options, const char* argv0) {
     if (!options.trace.empty() && !EventTrace::Open(options.trace))
         return Fail("--trace: cannot write '" + engine::Printable(options.trace.string()) + "'", 2);
     engine::Prefs::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+    engine::Application::SetPauseOnFocusLoss(options.pauseOnFocusLoss);
 
-    engine::AppShell shell(ShellOptionsOf(options));
+    engine::ShellOptions shellOptions = ShellOptionsOf(options);
+    // The window comes back where it was; a copy that does not own the folder keeps nothing there.
+    shellOptions.windowPlaceFile = engine::Prefs::DataDir() / "window.json";
+    shellOptions.saveWindowPlace = engine::Prefs::CanSave();
+    engine::AppShell shell(shellOptions);
     if (!shell.Open(runtime)) return Fail(shell.Error(), 1);
     Schedule(script, runtime);
 

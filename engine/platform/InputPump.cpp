@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/platform/InputState.h"
@@ -153,6 +154,7 @@ void InputPump::PollInput() {
             case InputEvent::Kind::Focus:
                 f.focusChanged = f.focusChanged || f.focused != (e.value > 0.5f);
                 f.focused = e.value > 0.5f;
+                if (!f.focused && Application::PauseOnFocusLoss()) Application::SetPaused(true);
                 break;
             case InputEvent::Kind::Scroll: f.scroll += e.scroll; break;
             case InputEvent::Kind::Text: f.typed += e.text; break;
@@ -168,6 +170,13 @@ void InputPump::PollInput() {
     }
     if (f.pointerHeld && f.pointerFromKeys)
         f.pointerPosition.x += TurnAmount() * standIn.speed * static_cast<float>(Time::UnscaledDeltaTime());
+    // Any press ends a pause, and goes no further: what it would have started stays unstarted.
+    if (Application::Paused() && (f.pointerDown || f.keysDown.any() || f.padDown.any())) {
+        f.pointerDown = false;
+        f.keysDown.reset();
+        f.padDown.reset();
+        Application::SetPaused(false);
+    }
     queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(used));
     f.pointerDelta = f.pointerPosition - before;
 

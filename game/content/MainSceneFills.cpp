@@ -6,6 +6,7 @@
 #include "game/ui/CarBreakableUIFill.h"
 #include "game/ui/tutorial/TutorialFill.h"
 #include "game/ui/qa/QAConsoleFill.h"
+#include "game/ui/WindowNotices.h"
 
 const std::vector<MainSceneFill>& MainSceneFills() {
     // The camera rig first: the panels after it may look for the rig's components.
@@ -16,6 +17,7 @@ const std::vector<MainSceneFill>& MainSceneFills() {
         FillRateAndQuality,
         FillTutorials,
         FillQAConsole,
+        FillWindowNotices,
     };
     return fills;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputPump.h"
@@ -157,6 +159,35 @@ TEST_F(InputPumpTest, PadButtonsAxesAndFocusAreThisFramesState) {
     pump.Push(InputEvent::FocusChange(true));
     Step();
     EXPECT_TRUE(Input::HasFocus());
+}
+
+// Losing the focus pauses: the clocks stand still and no component runs; the next press ends
+// the pause and goes no further, so it starts nothing.
+TEST_F(InputPumpTest, LosingTheFocusPausesUntilAPressThatGoesNoFurther) {
+    struct Counter : engine::Component {
+        void Update() override { ++updates; }
+        int updates = 0;
+    };
+    auto* counter = engine::GameObject::Create("counter")->AddComponent<Counter>();
+    engine::Application::SetPauseOnFocusLoss(true);
+    Step();
+    pump.Push(InputEvent::FocusChange(false));
+    Step();
+    ASSERT_TRUE(engine::Application::Paused());
+    const int updates = counter->updates;
+    const double clock = engine::Time::UnscaledTime();
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(counter->updates, updates);
+    EXPECT_EQ(engine::Time::UnscaledTime(), clock);
+
+    pump.Push(InputEvent::FocusChange(true));
+    Step();
+    EXPECT_TRUE(engine::Application::Paused());  // the focus alone does not resume: a press does
+    pump.Push(InputEvent::PointerDownAt({10, 10}));
+    EXPECT_EQ(Step(), "-H-");
+    EXPECT_FALSE(engine::Application::Paused());
+    EXPECT_EQ(counter->updates, updates + 1);
+    engine::Application::SetPauseOnFocusLoss(false);
 }
 
 }  // namespace

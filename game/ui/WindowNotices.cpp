@@ -1,0 +1,67 @@
+#include "game/ui/WindowNotices.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/SpriteMaker.h"
+#include "engine/ui/UiImage.h"
+#include "game/content/MainSceneScreens.h"
+#include "game/ui/GameControls.h"
+#include "game/ui/GamePalette.h"
+#include "game/ui/build/UiBuilder.h"
+
+namespace Palette = Norvex::UI::Palette;
+using Norvex::UI::UiBuilder;
+
+namespace {
+// Over every screen, the scene fader's cover included.
+constexpr int NoticeSortOrder = 200;
+}  // namespace
+
+void PauseCard::OnEnable() {
+    Listen(engine::Application::PauseChanged(), &PauseCard::Application_OnPauseChanged);
+    Application_OnPauseChanged(engine::Application::Paused());
+}
+
+bool PauseCard::Showing() const { return content && content->ActiveSelf(); }
+
+void PauseCard::Application_OnPauseChanged(bool paused) {
+    if (content) content->SetActive(paused);
+}
+
+void NoSaveNotice::Start() {
+    if (content) content->SetActive(engine::Prefs::IsOpen() && !engine::Prefs::CanSave());
+}
+
+void FillWindowNotices(const MainSceneScreens&, const MainSceneSettings&) {
+    engine::Canvas* canvas = engine::Canvas::Create("WindowNotices");
+    canvas->SetSortOrder(NoticeSortOrder);
+    engine::Transform* root = &canvas->GetTransform();
+
+    engine::RectTransform* card = UiBuilder::Stretched("PauseCard", root);
+    UiBuilder::Image(card, nullptr, Palette::Dim);
+    engine::RectTransform* plate = UiBuilder::Centred("Plate", card, {0, 0}, {560, 300});
+    UiBuilder::Image(plate, engine::SpriteMaker::RoundedRect(96, 96, 36), Palette::Plate);
+    UiBuilder::Label(UiBuilder::Centred("Title", plate, {0, 50}, {520, 110}), "Paused", 84, Palette::Paper);
+    UiBuilder::Label(UiBuilder::Centred("Hint", plate, {0, -70}, {520, 80}), "Tap or press any key to go on", 34,
+                     Palette::Paper, engine::Alignment::MiddleCenter, false);
+    auto* pause = canvas->GetGameObject().AddComponent<PauseCard>();
+    pause->content = &card->GetGameObject();
+    card->GetGameObject().SetActive(false);
+
+    engine::RectTransform* notice = UiBuilder::Element("NoSaveNotice", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 24}, {680, 64});
+    UiBuilder::Image(notice, engine::SpriteMaker::RoundedRect(64, 64, 24), Palette::Alarm);
+    UiBuilder::Label(UiBuilder::Stretched("Text", notice), "Another copy of the game is open: progress here is not saved", 24,
+                     Palette::Paper);
+    auto* noSave = canvas->GetGameObject().AddComponent<NoSaveNotice>();
+    noSave->content = &notice->GetGameObject();
+    notice->GetGameObject().SetActive(false);
+
+    engine::RectTransform* ring = UiBuilder::Centred("FocusRing", root, {0, 0}, {100, 100});
+    engine::UiImage* ringImage = UiBuilder::Image(ring, engine::SpriteMaker::RoundedRect(96, 96, 30, {engine::Colors::Clear, 7, Palette::Gold}),
+                                                  engine::Colors::White);
+    ringImage->SetRaycastTarget(false);
+    ring->GetGameObject().SetActive(false);
+    auto* controls = canvas->GetGameObject().AddComponent<GameControls>();
+    controls->focusRing = ring;
+}
