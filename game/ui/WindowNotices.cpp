@@ -6,6 +6,7 @@
 #include "engine/ui/SpriteMaker.h"
 #include "engine/ui/UiImage.h"
 #include "game/content/MainSceneScreens.h"
+#include "game/content/MainSceneSettings.h"
 #include "game/ui/GameControls.h"
 #include "game/ui/GamePalette.h"
 #include "game/ui/build/UiBuilder.h"
@@ -33,7 +34,7 @@ void NoSaveNotice::Start() {
     if (content) content->SetActive(engine::Prefs::IsOpen() && !engine::Prefs::CanSave());
 }
 
-void FillWindowNotices(const MainSceneScreens&, const MainSceneSettings&) {
+void FillWindowNotices(const MainSceneScreens&, const MainSceneSettings& settings) {
     engine::Canvas* canvas = engine::Canvas::Create("WindowNotices");
     canvas->SetSortOrder(NoticeSortOrder);
     engine::Transform* root = &canvas->GetTransform();
@@ -49,9 +50,10 @@ void FillWindowNotices(const MainSceneScreens&, const MainSceneSettings&) {
     pause->content = &card->GetGameObject();
     card->GetGameObject().SetActive(false);
 
-    engine::RectTransform* notice = UiBuilder::Element("NoSaveNotice", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 24}, {680, 64});
-    UiBuilder::Image(notice, engine::SpriteMaker::RoundedRect(64, 64, 24), Palette::Alarm);
-    UiBuilder::Label(UiBuilder::Stretched("Text", notice), "Another copy of the game is open: progress here is not saved", 24,
+    // Under the header and the coin counter, above the road: in view, over nothing a player presses.
+    engine::RectTransform* notice = UiBuilder::Element("NoSaveNotice", root, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -250}, {640, 96});
+    UiBuilder::Image(notice, engine::SpriteMaker::RoundedRect(64, 64, 24), Palette::Alarm)->SetRaycastTarget(false);
+    UiBuilder::Label(UiBuilder::Stretched("Text", notice), "Another copy of Road Wreck is open:\nprogress made here is not saved", 28,
                      Palette::Paper);
     auto* noSave = canvas->GetGameObject().AddComponent<NoSaveNotice>();
     noSave->content = &notice->GetGameObject();
@@ -64,4 +66,6 @@ void FillWindowNotices(const MainSceneScreens&, const MainSceneSettings&) {
     ring->GetGameObject().SetActive(false);
     auto* controls = canvas->GetGameObject().AddComponent<GameControls>();
     controls->focusRing = ring;
+    controls->fingerAnchor = settings.fingerAnchor;
+    controls->aimSpeed = settings.aimSpeed;
 }

@@ -1,0 +1,97 @@
+// The main scene's screens without a mouse: Escape, R and the focus ring reach the buttons,
+// the pause card comes with a pause and goes with it.
+
+#include <gtest/gtest.h>
+
+#include "../screens/ScreenTestSupport.h"
+#include "engine/core/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/InputPump.h"
+#include "game/ui/GameControls.h"
+#include "game/ui/MenuUI.h"
+#include "game/ui/SettingsUI.h"
+#include "game/ui/WindowNotices.h"
+
+namespace {
+
+using engine::InputEvent;
+using engine::Key;
+
+class GameControlsTest : public screentest::ScreenTest {
+protected:
+    void Press(Key key) {
+        engine::InputPump::Current().Push(InputEvent::KeyPress(key));
+        Frames(1);
+        engine::InputPump::Current().Push(InputEvent::KeyRelease(key));
+        Frames(1);
+    }
+    void PressPad(engine::PadButton button) {
+        engine::InputPump::Current().Push(InputEvent::PadPress(button));
+        Frames(1);
+        engine::InputPump::Current().Push(InputEvent::PadRelease(button));
+        Frames(1);
+    }
+    Norvex::UI::SettingsUI& Settings() { return *MenuUI::Instance()->settingsUI.Get(); }
+};
+
+TEST_F(GameControlsTest, EscapeOpensAndClosesTheSettingsAndROrBackRestarts) {
+    StartPlaying();
+    Press(Key::Escape);
+    EXPECT_TRUE(Settings().SettingsOpened());
+    Press(Key::Escape);
+    EXPECT_FALSE(Settings().SettingsOpened());
+
+    const int loads = Count("OnLevelStartLoading");
+    Press(Key::R);
+    RunUntil("OnLevelStartLoading", loads + 1);
+    RunUntilUnblocked();
+    PressPad(engine::PadButton::Back);
+    RunUntil("OnLevelStartLoading", loads + 2);
+}
+
+TEST_F(GameControlsTest, TabWalksTheFocusOverThePressableButtonsAndEnterPressesTheFocusedOne) {
+    StartPlaying();
+    auto* controls = engine::FindObjectOfType<GameControls>();
+    ASSERT_NE(controls, nullptr);
+    const std::vector<engine::Button*> buttons = GameControls::PressableButtons();
+    ASSERT_GE(buttons.size(), 2u);  // at least the gear and the restart button of the header
+    std::vector<engine::Button*> visited;
+    for (std::size_t i = 0; i < buttons.size() + 1; ++i) {
+        Press(Key::Tab);
+        visited.push_back(controls->Focused());
+    }
+    EXPECT_EQ(std::vector<engine::Button*>(visited.begin(), visited.end() - 1), buttons);
+    EXPECT_EQ(visited.back(), buttons.front()) << "the focus goes round";
+    EXPECT_TRUE(controls->focusRing->GetGameObject().ActiveSelf());
+    Press(Key::Up);
+    EXPECT_EQ(controls->Focused(), buttons.back());
+
+    // The gear is the top-left button: the first in reading order.
+    Press(Key::Tab);
+    ASSERT_EQ(controls->Focused(), buttons.front());
+    Press(Key::Enter);
+    EXPECT_TRUE(Settings().SettingsOpened());
+    EXPECT_FALSE(engine::Input::PointerHeld()) << "a key pressing a focused button is no finger";
+
+    // The mouse used again ends the keyboard's focus.
+    Tap({360, 600});
+    EXPECT_EQ(controls->Focused(), nullptr);
+    EXPECT_FALSE(controls->focusRing->GetGameObject().ActiveSelf());
+}
+
+TEST_F(GameControlsTest, ThePauseCardShowsForTheWholePause) {
+    StartPlaying();
+    auto* card = engine::FindObjectOfType<PauseCard>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->Showing());
+    engine::Application::SetPauseOnFocusLoss(true);
+    engine::InputPump::Current().Push(InputEvent::FocusChange(false));
+    Frames(3);
+    EXPECT_TRUE(card->Showing());
+    Press(Key::Space);
+    EXPECT_FALSE(card->Showing());
+    EXPECT_FALSE(engine::Application::Paused());
+    engine::Application::SetPauseOnFocusLoss(false);
+}
+
+}  // namespace
