@@ -2,7 +2,7 @@
 #   P/bin/roadwreck                         the program
 #   P/share/roadwreck/content, fonts        everything it reads at run time (found from the program's place)
 #   P/share/roadwreck/screenshots/level.png a frame the installed game renders headless
-#   P/share/applications/<id>.desktop       the menu entry
+#   P/share/applications/<id>.desktop       the menu entry (naming P/bin/roadwreck: see InstallDesktopEntry.cmake)
 #   P/share/icons/hicolor/NxN/apps/<id>.png the icon, drawn by the game's own icon painter
 #   P/share/metainfo/<id>.metainfo.xml      the software-centre description
 
@@ -40,7 +40,12 @@ foreach(font IN LISTS ROADWRECK_FONT_FILES)
 endforeach()
 install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/roadwreck/fonts
         RENAME DejaVu-LICENSE OPTIONAL)
-install(FILES ${PROJECT_SOURCE_DIR}/desktop/${ROADWRECK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(CODE "
+  set(ENTRY_TEMPLATE \"${PROJECT_SOURCE_DIR}/desktop/${ROADWRECK_APP_ID}.desktop.in\")
+  set(ENTRY_FILE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${ROADWRECK_APP_ID}.desktop\")
+  set(PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/roadwreck\")
+  include(\"${PROJECT_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake\")
+")
 install(FILES ${CMAKE_BINARY_DIR}/desktop/${ROADWRECK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${icon_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
