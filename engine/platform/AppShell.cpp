@@ -26,6 +26,7 @@ namespace engine {
 
 namespace {
 using Clock = std::chrono::steady_clock;
+constexpr int PausedFrameRate = 10;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -209,7 +210,8 @@ bool AppShell::RunFrame() {
     }
     if (s.window) SDL_GL_SwapWindow(s.window);
 
-    const int target = Application::TargetFrameRate();
+    // A paused window only redraws its card: a few frames a second are plenty, and spare the machine.
+    const int target = Application::Paused() ? PausedFrameRate : Application::TargetFrameRate();
     if (realTime && target > 0) {
         const auto next = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
         std::this_thread::sleep_until(next);
