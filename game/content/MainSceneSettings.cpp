@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "game/content/ContentNode.h"
-#include "game/content/GameTuning.h"
 
 namespace {
 
@@ -43,8 +42,4 @@ MainSceneSettings ReadMainSceneSettings(const ContentNode& scene, int levelCount
         settings.aimSpeed = controls->Number("aimSpeed", {0.0, 10000.0}, settings.aimSpeed);
     }
     return settings;
-}
-
-MainSceneSettings ReadMainSceneSettings(const ContentFolder& content, int levelCount) {
-    return ReadGameTuning(content, levelCount).mainScene;
 }
