@@ -1,5 +1,7 @@
 #include "engine/platform/Input.h"
 
+#include <algorithm>
+
 #include "engine/platform/InputState.h"
 #include "engine/render/Screen.h"
 
@@ -33,6 +35,13 @@ float Input::PadAxisValue(PadAxis a) {
 bool Input::HasFocus() { return CurrentInputFrame().focused; }
 bool Input::FocusChanged() { return CurrentInputFrame().focusChanged; }
 bool Input::PointerFromKeys() { return CurrentInputFrame().pointerFromKeys; }
+void Input::SetTyping(const void* owner, bool typing) {
+    auto& owners = CurrentInputFrame().typists;
+    const auto at = std::find(owners.begin(), owners.end(), owner);
+    if (typing && at == owners.end()) owners.push_back(owner);
+    if (!typing && at != owners.end()) owners.erase(at);
+}
+bool Input::Typing() { return !CurrentInputFrame().typists.empty(); }
 float Input::ScrollDelta() { return CurrentInputFrame().scroll; }
 const std::string& Input::TypedText() { return CurrentInputFrame().typed; }
 glm::vec2 Input::ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }

@@ -47,6 +47,12 @@ public:
     static bool FocusChanged();
     /// True while the pointer is held by the keys or a pad standing in for a finger (InputPump::SetStandInFinger).
     static bool PointerFromKeys();
+    /// Marks `owner` (a text field, a console) as taking typed keys, or no longer. While any
+    /// owner types, keys are text: game shortcuts and keys that stand in for a finger stay quiet.
+    /// A new runtime's input pump starts with nobody typing.
+    static void SetTyping(const void* owner, bool typing);
+    /// True while some owner takes typed keys.
+    static bool Typing();
     /// Wheel steps turned this frame.
     static float ScrollDelta();
     /// Text typed this frame (UTF-8).

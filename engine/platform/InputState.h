@@ -4,6 +4,7 @@
 #include <array>
 #include <bitset>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -31,6 +32,7 @@ struct InputFrame {
     bool focused = true;
     bool focusChanged = false;
     bool pointerFromKeys = false;  // the keys or a pad hold the pointer, not the mouse or a finger
+    std::vector<const void*> typists;  // who takes typed keys now (Input::SetTyping)
 };
 
 /// The state Input reads (one per process).

@@ -91,10 +91,12 @@ struct LogConsolePanel::Gui {
 };
 
 LogConsolePanel::LogConsolePanel() = default;
-LogConsolePanel::~LogConsolePanel() = default;
+LogConsolePanel::~LogConsolePanel() { Input::SetTyping(this, false); }
 
 void LogConsolePanel::DrawOverlay(const OverlayContext& context) {
     if (Input::KeyDown(Key::Backquote) || Input::KeyDown(Key::F1)) open = !open;
+    // The open console's filter takes the keys.
+    Input::SetTyping(this, open);
     if (!open) return;
     const float width = static_cast<float>(context.width);
     const float height = static_cast<float>(context.height);

@@ -61,23 +61,31 @@ std::vector<engine::Button*> GameControls::PressableButtons() {
     return out;
 }
 
-void GameControls::OnEnable() { ApplyFinger(true, true); }
+void GameControls::OnEnable() {
+    applied = Finger::None;
+    ApplyFinger(Finger::SpaceAndEnter);
+}
 
-void GameControls::OnDisable() { ApplyFinger(false, false); }
+void GameControls::OnDisable() { ApplyFinger(Finger::None); }
 
-void GameControls::ApplyFinger(bool enabled, bool enterIsFinger) {
+void GameControls::ApplyFinger(Finger keys) {
+    // Set again only when it changes: a frame of play allocates nothing here.
+    if (keys == applied) return;
+    applied = keys;
     engine::StandInFinger finger;
-    if (enabled) {
-        finger.pressKeys = {Key::Space};
-        if (enterIsFinger) finger.pressKeys.push_back(Key::Enter);
+    if (keys != Finger::None) {
         finger.pressButtons = {PadButton::South};
-        finger.leftKeys = {Key::Left, Key::A};
-        finger.rightKeys = {Key::Right, Key::D};
         finger.leftButtons = {PadButton::DPadLeft};
         finger.rightButtons = {PadButton::DPadRight};
         finger.turnAxis = engine::PadAxis::LeftX;
         finger.anchor = fingerAnchor;
         finger.speed = aimSpeed;
+    }
+    if (keys == Finger::Space || keys == Finger::SpaceAndEnter) {
+        finger.pressKeys = {Key::Space};
+        if (keys == Finger::SpaceAndEnter) finger.pressKeys.push_back(Key::Enter);
+        finger.leftKeys = {Key::Left, Key::A};
+        finger.rightKeys = {Key::Right, Key::D};
     }
     engine::InputPump::Current().SetStandInFinger(std::move(finger));
 }
@@ -97,14 +105,19 @@ bool GameControls::Shortcuts() {
         if (level && Shown(level->restartButton)) return level->restartButton->Activate();
     }
     if (Input::KeyDown(Key::Escape) || Input::PadDown(PadButton::East)) {
-        for (QAConsole* console : engine::FindObjectsOfType<QAConsole>()) {
-            if (console->isOpen) {
-                console->OpenCloseConsole();
-                return true;
-            }
-        }
+        if (CloseQAConsole()) return true;
         if (Norvex::UI::SettingsUI* settings = menu->settingsUI.Get()) {
             settings->OnClickOnSettings();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameControls::CloseQAConsole() {
+    for (QAConsole* console : engine::FindObjectsOfType<QAConsole>()) {
+        if (console->isOpen) {
+            console->OpenCloseConsole();
             return true;
         }
     }
@@ -127,6 +140,13 @@ void GameControls::MoveFocus(int step) {
 void GameControls::Update() {
     // A focus on a button that went away, or a pointer used again, ends the keyboard's focus.
     if (focused && (!Pressable(*focused.Get()) || (Input::PointerDown() && !Input::PointerFromKeys()))) focused = nullptr;
+    if (Input::Typing()) {
+        // Escape still closes the QA console, whose level field takes the keys while it is open.
+        if (Input::KeyDown(Key::Escape)) CloseQAConsole();
+        focused = nullptr;
+        ApplyFinger(Finger::PadOnly);
+        return;
+    }
 
     const bool shift = Input::KeyHeld(Key::LeftShift) || Input::KeyHeld(Key::RightShift);
     if (Input::KeyDown(Key::Tab)) MoveFocus(shift ? -1 : 1);
@@ -141,7 +161,7 @@ void GameControls::Update() {
     // The finger stands aside while a button has the focus, and Enter is the win screen's.
     MenuUI* menu = MenuUI::Instance();
     const bool winShown = menu && menu->winUI && Shown(menu->winUI->continueButton);
-    ApplyFinger(!focused, !winShown);
+    ApplyFinger(focused ? Finger::None : winShown ? Finger::Space : Finger::SpaceAndEnter);
 }
 
 void GameControls::LateUpdate() {

@@ -5,6 +5,7 @@
 // restarts, Escape opens and closes the settings panel (and closes the QA console). Tab, Up
 // and Down (the pad's up and down) move a focus ring over the buttons that can be pressed now;
 // while one has the focus, Space, Enter or the south button press it instead of the finger.
+// While a text field or the log console takes typed keys, the keys stay out of the game.
 
 #include <vector>
 
@@ -36,9 +37,13 @@ public:
     engine::Button* Focused() const { return focused.Get(); }
 
 private:
-    void ApplyFinger(bool enabled, bool enterIsFinger);
+    // Which keys play the finger: none, the pad only, Space and the pad, or Enter too.
+    enum class Finger { None, PadOnly, Space, SpaceAndEnter };
+    void ApplyFinger(Finger keys);
     bool Shortcuts();
+    static bool CloseQAConsole();
     void MoveFocus(int step);
 
     engine::Ref<engine::Button> focused;
+    Finger applied = Finger::None;
 };

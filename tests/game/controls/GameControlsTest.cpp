@@ -11,6 +11,7 @@
 #include "game/ui/MenuUI.h"
 #include "game/ui/SettingsUI.h"
 #include "game/ui/WindowNotices.h"
+#include "game/ui/qa/QAConsole.h"
 
 namespace {
 
@@ -47,6 +48,33 @@ TEST_F(GameControlsTest, EscapeOpensAndClosesTheSettingsAndROrBackRestarts) {
     RunUntilUnblocked();
     PressPad(engine::PadButton::Back);
     RunUntil("OnLevelStartLoading", loads + 2);
+}
+
+TEST_F(GameControlsTest, EscapeClosesTheQAConsoleFirstAndKeysBeingTypedAreNoShortcuts) {
+    StartPlaying();
+    auto* console = engine::FindObjectOfType<QAConsole>(true);
+    ASSERT_NE(console, nullptr);
+    console->OpenCloseConsole();
+    // The developer panel that holds its level field, opened as a tester opens it.
+    for (engine::Transform* t = &console->levelInputField->GetTransform(); t; t = t->Parent()) t->GetGameObject().SetActive(true);
+    Frames(1);
+    ASSERT_TRUE(engine::Input::Typing()) << "its level field takes the keys";
+    ASSERT_TRUE(console->isOpen);
+    Press(Key::Escape);
+    EXPECT_FALSE(console->isOpen);
+    EXPECT_FALSE(Settings().SettingsOpened());
+
+    const int typist = 0;
+    engine::Input::SetTyping(&typist, true);
+    const int loads = Count("OnLevelStartLoading");
+    for (Key key : {Key::R, Key::Escape, Key::Tab, Key::Space}) Press(key);
+    Frames(30);
+    EXPECT_EQ(Count("OnLevelStartLoading"), loads);
+    EXPECT_FALSE(Settings().SettingsOpened());
+    EXPECT_EQ(engine::FindObjectOfType<GameControls>()->Focused(), nullptr);
+    engine::Input::SetTyping(&typist, false);
+    Press(Key::Escape);
+    EXPECT_TRUE(Settings().SettingsOpened());
 }
 
 TEST_F(GameControlsTest, TabWalksTheFocusOverThePressableButtonsAndEnterPressesTheFocusedOne) {
