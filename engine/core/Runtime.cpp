@@ -1,12 +1,11 @@
 #include "engine/core/Runtime.h"
 
-#include "engine/core/Application.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace engine {

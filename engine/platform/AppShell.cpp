@@ -128,12 +128,14 @@ bool AppShell::Open(Runtime& runtime) {
     int x = SDL_WINDOWPOS_CENTERED;
     int y = SDL_WINDOWPOS_CENTERED;
     Uint32 flags = SDL_WINDOW_OPENGL;
+    std::optional<WindowPlace> kept;
     if (!options.headless) {
         if (options.windowWidth <= 0 || options.windowHeight <= 0) FitToDisplay(options.width, options.height, width, height);
         flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         // The place of the last run, while it is still on a display and no size was asked for.
-        const auto kept = options.windowPlaceFile.empty() ? std::nullopt : WindowPlace::Load(options.windowPlaceFile);
-        if (kept && OnSomeDisplay(*kept) && options.windowWidth <= 0) {
+        if (!options.windowPlaceFile.empty() && options.windowWidth <= 0) kept = WindowPlace::Load(options.windowPlaceFile);
+        if (kept && !OnSomeDisplay(*kept)) kept.reset();
+        if (kept) {
             x = kept->x;
             y = kept->y;
             width = kept->width;
@@ -155,6 +157,7 @@ bool AppShell::Open(Runtime& runtime) {
     if (!options.headless && SDL_GL_SetSwapInterval(1) != 0) Log::Info("vsync is not available; frames are paced by sleeping");
 
     s.input = std::make_unique<SdlInput>(s.window, !options.headless);
+    if (kept && kept->fullscreen) s.input->RememberWindowed(*kept);
     s.input->UpdateScreenSize();
     s.renderer = std::make_unique<Renderer>();
     if (!s.renderer->Initialize()) {

@@ -5,8 +5,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "engine/render/Screen.h"
 #include "engine/platform/InputState.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {

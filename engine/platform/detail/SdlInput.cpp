@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/platform/GameControllers.h"
 #include "engine/platform/InputState.h"
 #include "engine/render/Screen.h"
@@ -98,6 +98,11 @@ SdlInput::SdlInput(SDL_Window* w, bool real) : window(w), realPads(real) {
         windowed.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
     }
     // Pads already plugged in arrive as "added" events on the first poll.
+}
+
+void SdlInput::RememberWindowed(const WindowPlace& place) {
+    windowed = place;
+    windowed.fullscreen = false;
 }
 
 glm::vec2 SdlInput::FromWindow(float x, float y) const {

@@ -26,6 +26,9 @@ public:
     void UpdateScreenSize() const;
     /// Switches between full screen (on the desktop's resolution) and the window.
     void ToggleFullscreen();
+    /// The place and size the window takes when it leaves full screen (for a window that opens
+    /// full screen, whose own size is then the display's).
+    void RememberWindowed(const WindowPlace& place);
     /// Where the window is: its last place and size as a window, and whether it is full screen.
     WindowPlace Place() const;
 
