@@ -30,6 +30,19 @@ bool Holds(const std::vector<T>& list, T value) { return std::find(list.begin(),
 
 std::size_t KeyIndex(Key key) { return static_cast<std::size_t>(key) < KeyCount ? static_cast<std::size_t>(key) : 0; }
 std::size_t ButtonIndex(PadButton b) { return static_cast<std::size_t>(b) < PadButtonCount ? static_cast<std::size_t>(b) : 0; }
+
+// Presses or releases key or button `i` (0: none); a press of a held one or a release of a
+// free one changes nothing. False when `i` already changed this frame: the rest of the queue waits.
+template <std::size_t N>
+bool ChangeButton(std::bitset<N>& held, std::bitset<N>& down, std::bitset<N>& up, std::bitset<N>& changed, std::size_t i,
+                  bool press) {
+    if (i == 0 || held.test(i) == press) return true;
+    if (changed.test(i)) return false;
+    (press ? down : up).set(i);
+    held.set(i, press);
+    changed.set(i);
+    return true;
+}
 }  // namespace
 
 bool InputPump::PressesFinger(const InputEvent& e) const {
@@ -121,32 +134,12 @@ void InputPump::PollInput() {
                 break;
             case InputEvent::Kind::PointerMove: f.pointerPosition = e.position; break;
             case InputEvent::Kind::KeyDown:
-                if (k == 0 || f.keysHeld.test(k)) break;
-                if (keyChanged.test(k)) { deferRest = true; break; }
-                f.keysDown.set(k);
-                f.keysHeld.set(k);
-                keyChanged.set(k);
-                break;
             case InputEvent::Kind::KeyUp:
-                if (k == 0 || !f.keysHeld.test(k)) break;
-                if (keyChanged.test(k)) { deferRest = true; break; }
-                f.keysUp.set(k);
-                f.keysHeld.reset(k);
-                keyChanged.set(k);
+                deferRest = !ChangeButton(f.keysHeld, f.keysDown, f.keysUp, keyChanged, k, e.kind == InputEvent::Kind::KeyDown);
                 break;
             case InputEvent::Kind::PadDown:
-                if (b == 0 || f.padHeld.test(b)) break;
-                if (buttonChanged.test(b)) { deferRest = true; break; }
-                f.padDown.set(b);
-                f.padHeld.set(b);
-                buttonChanged.set(b);
-                break;
             case InputEvent::Kind::PadUp:
-                if (b == 0 || !f.padHeld.test(b)) break;
-                if (buttonChanged.test(b)) { deferRest = true; break; }
-                f.padUp.set(b);
-                f.padHeld.reset(b);
-                buttonChanged.set(b);
+                deferRest = !ChangeButton(f.padHeld, f.padDown, f.padUp, buttonChanged, b, e.kind == InputEvent::Kind::PadDown);
                 break;
             case InputEvent::Kind::PadMove:
                 f.padAxes[static_cast<std::size_t>(e.axis) % PadAxisCount] = std::clamp(e.value, -1.0f, 1.0f);

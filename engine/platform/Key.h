@@ -24,7 +24,5 @@ inline constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Count);
 std::string_view KeyName(Key key);
 /// The key of a name (as KeyName writes it, any letter case); Key::None when unknown.
 Key KeyFromName(std::string_view name);
-/// True when two names are the same but for letter case.
-bool NamesMatch(std::string_view a, std::string_view b);
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/platform/Key.h"
+#include "engine/platform/NameTable.h"
 
 namespace engine {
 
@@ -16,26 +16,12 @@ constexpr std::array<std::string_view, PadAxisCount> AxisNames = {
 };
 }  // namespace
 
-std::string_view PadButtonName(PadButton button) {
-    const auto i = static_cast<std::size_t>(button);
-    return i < PadButtonCount ? ButtonNames[i] : "None";
-}
+std::string_view PadButtonName(PadButton button) { return NameAt(ButtonNames, static_cast<std::size_t>(button), "None"); }
 
-PadButton PadButtonFromName(std::string_view name) {
-    for (std::size_t i = 1; i < PadButtonCount; ++i)
-        if (NamesMatch(ButtonNames[i], name)) return static_cast<PadButton>(i);
-    return PadButton::None;
-}
+PadButton PadButtonFromName(std::string_view name) { return static_cast<PadButton>(IndexOfName(ButtonNames, name, 1, 0)); }
 
-std::string_view PadAxisName(PadAxis axis) {
-    const auto i = static_cast<std::size_t>(axis);
-    return i < PadAxisCount ? AxisNames[i] : "None";
-}
+std::string_view PadAxisName(PadAxis axis) { return NameAt(AxisNames, static_cast<std::size_t>(axis), "None"); }
 
-PadAxis PadAxisFromName(std::string_view name) {
-    for (std::size_t i = 0; i < PadAxisCount; ++i)
-        if (NamesMatch(AxisNames[i], name)) return static_cast<PadAxis>(i);
-    return PadAxis::Count;
-}
+PadAxis PadAxisFromName(std::string_view name) { return static_cast<PadAxis>(IndexOfName(AxisNames, name, 0, PadAxisCount)); }
 
 }  // namespace engine
