@@ -91,7 +91,7 @@ const std::vector<Flag>& Flags() {
              o.screenshotFrame = *n;
              return std::nullopt;
          }},
-        {"--input-script", "FILE", "play the input in FILE (frame tap|down|move|up x y with y from the BOTTOM, frame key|pad NAME, frame padaxis NAME V, frame focus on|off)",
+        {"--input-script", "FILE", "play the input in FILE: lines of a frame and an action: tap|down|move|up X Y (pixels, Y counted up from the BOTTOM of the screen), key|keydown|keyup NAME, pad|paddown|padup NAME, padaxis NAME V, focus on|off, text T",
          [](Options& o, const std::string& v) -> std::optional<std::string> {
              if (v.empty()) return "--input-script expects a file";
              o.inputScript = v;
