@@ -4,9 +4,9 @@
 #include "game/content/LevelLooksFill.h"
 #include "game/services/RateAndQualityFill.h"
 #include "game/ui/CarBreakableUIFill.h"
+#include "game/ui/WindowNoticesFill.h"
 #include "game/ui/tutorial/TutorialFill.h"
 #include "game/ui/qa/QAConsoleFill.h"
-#include "game/ui/WindowNotices.h"
 
 const std::vector<MainSceneFill>& MainSceneFills() {
     // The camera rig first: the panels after it may look for the rig's components.

@@ -10,7 +10,7 @@
 #include "game/ui/GameControls.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/SettingsUI.h"
-#include "game/ui/WindowNotices.h"
+#include "game/ui/PauseCard.h"
 #include "game/ui/qa/QAConsole.h"
 
 namespace {

@@ -1,7 +1,5 @@
-#include "game/ui/WindowNotices.h"
+#include "game/ui/WindowNoticesFill.h"
 
-#include "engine/core/Application.h"
-#include "engine/core/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteMaker.h"
 #include "engine/ui/UiImage.h"
@@ -9,6 +7,8 @@
 #include "game/content/MainSceneSettings.h"
 #include "game/ui/GameControls.h"
 #include "game/ui/GamePalette.h"
+#include "game/ui/NoSaveNotice.h"
+#include "game/ui/PauseCard.h"
 #include "game/ui/build/UiBuilder.h"
 
 namespace Palette = Norvex::UI::Palette;
@@ -18,21 +18,6 @@ namespace {
 // Over every screen, the scene fader's cover included.
 constexpr int NoticeSortOrder = 200;
 }  // namespace
-
-void PauseCard::OnEnable() {
-    Listen(engine::Application::PauseChanged(), &PauseCard::Application_OnPauseChanged);
-    Application_OnPauseChanged(engine::Application::Paused());
-}
-
-bool PauseCard::Showing() const { return content && content->ActiveSelf(); }
-
-void PauseCard::Application_OnPauseChanged(bool paused) {
-    if (content) content->SetActive(paused);
-}
-
-void NoSaveNotice::Start() {
-    if (content) content->SetActive(engine::Prefs::IsOpen() && !engine::Prefs::CanSave());
-}
 
 void FillWindowNotices(const MainSceneScreens&, const MainSceneSettings& settings) {
     engine::Canvas* canvas = engine::Canvas::Create("WindowNotices");
