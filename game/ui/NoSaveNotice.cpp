@@ -3,5 +3,7 @@
 #include "engine/core/Prefs.h"
 
 void NoSaveNotice::Start() {
-    if (content) content->SetActive(engine::Prefs::IsOpen() && !engine::Prefs::CanSave());
+    const bool shown = engine::Prefs::IsOpen() && !engine::Prefs::CanSave();
+    if (engine::Text* label = text.Get(); label && shown) label->SetText(engine::Prefs::HeldElsewhere() ? AnotherCopy : NoFolder);
+    if (content) content->SetActive(shown);
 }

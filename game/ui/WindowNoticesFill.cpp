@@ -38,10 +38,10 @@ void FillWindowNotices(const MainSceneScreens&, const MainSceneSettings& setting
     // Under the header and the coin counter, above the road: in view, over nothing a player presses.
     engine::RectTransform* notice = UiBuilder::Element("NoSaveNotice", root, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -250}, {640, 96});
     UiBuilder::Image(notice, engine::SpriteMaker::RoundedRect(64, 64, 24), Palette::Alarm)->SetRaycastTarget(false);
-    UiBuilder::Label(UiBuilder::Stretched("Text", notice), "Another copy of Road Wreck is open:\nprogress made here is not saved", 28,
-                     Palette::Paper);
+    engine::Text* noSaveText = UiBuilder::Label(UiBuilder::Stretched("Text", notice), NoSaveNotice::AnotherCopy, 28, Palette::Paper);
     auto* noSave = canvas->GetGameObject().AddComponent<NoSaveNotice>();
     noSave->content = &notice->GetGameObject();
+    noSave->text = noSaveText;
     notice->GetGameObject().SetActive(false);
 
     engine::RectTransform* ring = UiBuilder::Centred("FocusRing", root, {0, 0}, {100, 100});

@@ -3,13 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include "../screens/ScreenTestSupport.h"
 #include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputPump.h"
 #include "game/ui/GameControls.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/SettingsUI.h"
+#include "game/ui/NoSaveNotice.h"
 #include "game/ui/PauseCard.h"
 #include "game/ui/qa/QAConsole.h"
 
@@ -120,6 +129,42 @@ TEST_F(GameControlsTest, ThePauseCardShowsForTheWholePause) {
     EXPECT_FALSE(card->Showing());
     EXPECT_FALSE(engine::Application::Paused());
     engine::Application::SetPauseOnFocusLoss(false);
+}
+
+// The no-save notice says why this run keeps nothing, and stays away when it keeps everything.
+TEST_F(GameControlsTest, TheNoSaveNoticeSaysWhyNothingIsSaved) {
+    struct Row {
+        const char* folder;  // "held": another program holds it; "blocked": a file stands in its way
+        const char* says;    // nullptr: no notice
+    };
+    const Row rows[] = {{"free", nullptr}, {"held", NoSaveNotice::AnotherCopy}, {"blocked", NoSaveNotice::NoFolder}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.folder);
+        engine::Prefs::Close();
+        const std::string kind = row.folder;
+        const std::filesystem::path folder = dataDir / kind;
+        int lock = -1;
+        if (kind == "held") {
+            std::filesystem::create_directories(folder);
+            lock = ::open((folder / "prefs.lock").c_str(), O_RDWR | O_CREAT, 0644);
+            ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+        }
+        if (kind == "blocked") gametest::WriteFile(dataDir / "in-the-way", "a file");
+        engine::Prefs::Open(kind == "blocked" ? dataDir / "in-the-way" / "data" : folder);
+        {
+            engine::Runtime runtime;
+            MainSceneSettings settings;
+            runtime.SetBuildList({{"main", [settings](engine::Scene& s) { BuildMainScene(s, settings); }}});
+            runtime.LoadScene(0);
+            for (int i = 0; i < 3; ++i) runtime.Frame(1.0 / 60);
+            auto* notice = engine::FindObjectOfType<NoSaveNotice>();
+            ASSERT_NE(notice, nullptr);
+            EXPECT_EQ(notice->content->ActiveSelf(), row.says != nullptr);
+            if (row.says) EXPECT_EQ(notice->text->GetText(), row.says);
+            runtime.Shutdown();
+        }
+        if (lock >= 0) ::close(lock);
+    }
 }
 
 }  // namespace
