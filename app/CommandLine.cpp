@@ -114,6 +114,12 @@ const std::vector<Flag>& Flags() {
              o.summary = v;
              return std::nullopt;
          }},
+        {"--audio-out", "FILE", "write the game's mixed sound to FILE (WAV) instead of the sound card",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--audio-out expects a file";
+             o.audioOut = v;
+             return std::nullopt;
+         }},
         {"--window-size", "WxH", "window (or headless surface) size in pixels, e.g. 1920x1080",
          [](Options& o, const std::string& v) -> std::optional<std::string> {
              const auto x = v.find('x');

@@ -1,6 +1,6 @@
 #pragma once
-// The card over the game while the run is paused because the window lost the focus. Sound is
-// silenced by whoever plays it, from the same notice (engine::Application::PauseChanged).
+// The card over the game while the run is paused because the window lost the focus (the
+// program holds every sound from the same notice, engine::Application::PauseChanged).
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
