@@ -10,6 +10,7 @@
 #include "engine/platform/AppShell.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Screen.h"
+#include "support/HeadlessShell.h"
 
 namespace {
 
@@ -48,13 +49,7 @@ void PushWindow(Uint8 event) {
 class WindowInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::ShellOptions options;
-        options.headless = true;
-        options.width = 360;
-        options.height = 640;
-        options.windowWidth = 640;
-        options.windowHeight = 360;
-        shell = std::make_unique<engine::AppShell>(options);
+        shell = std::make_unique<engine::AppShell>(imagetest::LetterboxedOptions());
         if (!shell->Open(rt)) GTEST_SKIP() << shell->Error();
     }
     void TearDown() override {

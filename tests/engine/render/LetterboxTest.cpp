@@ -10,6 +10,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "support/HeadlessShell.h"
 
 namespace {
 
@@ -43,13 +44,7 @@ TEST(ScreenTest, ThePlayAreaIsTheWindowUpToTheWidestShapeAllowed) {
 
 TEST(LetterboxTest, AWideWindowShowsThePlayAreaCentredBetweenDarkBars) {
     engine::Runtime rt;
-    engine::ShellOptions options;
-    options.headless = true;
-    options.width = 360;
-    options.height = 640;
-    options.windowWidth = 640;
-    options.windowHeight = 360;
-    engine::AppShell shell(options);
+    engine::AppShell shell(imagetest::LetterboxedOptions());
     if (!shell.Open(rt)) GTEST_SKIP() << shell.Error();
     auto* camera = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClear::SolidColor);
