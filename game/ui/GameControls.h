@@ -1,8 +1,9 @@
 #pragma once
 // The game without a mouse. Space or Enter (or the pad's south button) held and let go is a
-// finger held and lifted, Left and Right (the pad's stick or its left and right) turn the aim
-// while it is held; Enter or the pad's start continues on the win screen, R or the pad's back
-// restarts, Escape opens and closes the settings panel (and closes the QA console). Tab, Up
+// finger held and lifted, Left and Right or A and D (the pad's left stick or its d-pad) turn the
+// aim while it is held; Enter or the pad's start continues on the win screen, R or the pad's back
+// restarts, Escape or the east button opens and closes the settings panel (and closes the QA
+// console). Tab, Up
 // and Down (the pad's up and down) move a focus ring over the buttons that can be pressed now;
 // while one has the focus, Space, Enter or the south button press it instead of the finger.
 // While a text field or the log console takes typed keys, the keys stay out of the game.
