@@ -44,11 +44,15 @@ protected:
     Norvex::UI::SettingsUI& Settings() { return *MenuUI::Instance()->settingsUI.Get(); }
 };
 
-TEST_F(GameControlsTest, EscapeOpensAndClosesTheSettingsAndROrBackRestarts) {
+TEST_F(GameControlsTest, EscapeOrEastOpensAndClosesTheSettingsAndROrBackRestarts) {
     StartPlaying();
     Press(Key::Escape);
     EXPECT_TRUE(Settings().SettingsOpened());
     Press(Key::Escape);
+    EXPECT_FALSE(Settings().SettingsOpened());
+    PressPad(engine::PadButton::East);
+    EXPECT_TRUE(Settings().SettingsOpened());
+    PressPad(engine::PadButton::East);
     EXPECT_FALSE(Settings().SettingsOpened());
 
     const int loads = Count("OnLevelStartLoading");
