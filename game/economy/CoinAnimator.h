@@ -50,8 +50,6 @@ public:
     /// the last coin started (up to popUpTime before it lands). Pass the reward's payout here.
     void Animate(std::function<void()> onComplete, engine::RectTransform* container);
 
-    /// A press of the space bar replays a burst from the last container (no completion action).
-    void Update() override;
 
 private:
     engine::Routine AnimateRoutine(int count, engine::Ref<engine::RectTransform> from, std::function<void()> onComplete);
