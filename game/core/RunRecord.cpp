@@ -45,6 +45,7 @@ void RunRecord::GameC_OnLevelLoaded(int sceneId) {
     levels.push_back(record);
     open = levels.size() - 1;
     startFrame = engine::Time::FrameCount();
+    if (CrashViewWatch* watch = crashViewWatch.Get()) watch->ResetCounts();
     startClock = std::chrono::steady_clock::now();
 }
 
@@ -82,6 +83,10 @@ void RunRecord::CloseLevel() {
         record.frames = engine::Time::FrameCount() - startFrame;
         record.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startClock).count();
     }
+    if (const CrashViewWatch* watch = crashViewWatch.Get()) {
+        record.crashFrames = watch->CrashFrames();
+        record.crashFramesWithoutSubject = watch->CrashFramesWithoutSubject();
+    }
     if (const MenuUI* menu = MenuUI::Instance(); menu && menu->winUI.Get())
         if (const auto* reward = dynamic_cast<const RewardWinUI*>(menu->winUI->rewardWinUI.Get()); reward && record.won)
             record.reward = reward->LastReward();
@@ -113,6 +118,8 @@ nlohmann::ordered_json RunRecord::LevelsJson() {
         entry["upgrades"] = {{"Mass", r.upgradeLevels[0]}, {"Power", r.upgradeLevels[1]}, {"Size", r.upgradeLevels[2]}};
         entry["frames"] = r.frames;
         entry["realSeconds"] = r.realSeconds;
+        entry["crashFrames"] = r.crashFrames;
+        entry["crashFramesWithoutSubject"] = r.crashFramesWithoutSubject;
         list.push_back(std::move(entry));
     }
     return list;

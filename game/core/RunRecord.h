@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/presentation/CrashViewWatch.h"
 
 class CarBreakablePart;
 
@@ -30,6 +32,8 @@ struct LevelRecord {
     int upgradeLevels[3] = {0, 0, 0};  // Mass, Power, Size
     long frames = 0;
     double realSeconds = 0.0;
+    long crashFrames = 0;               // frames filmed in a crash view
+    long crashFramesWithoutSubject = 0; // of those, frames with neither the wheel nor a car on screen
 };
 
 class RunRecord : public engine::Component {
@@ -37,6 +41,8 @@ public:
     /// Quit the program when the level after this many won levels starts loading (so the
     /// last reward is in the balance); 0 plays on.
     int stopAfterWonLevels = 0;
+    /// Counts the crash views' frames for each level (none: the record leaves them at 0).
+    engine::Ref<CrashViewWatch> crashViewWatch;
 
     /// The levels of the run so far, the one being played last (unfinished ones included).
     const std::vector<LevelRecord>& Levels() const { return levels; }
