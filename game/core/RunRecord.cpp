@@ -56,6 +56,9 @@ void RunRecord::GameC_OnLevelEnd(bool playerWin) {
     record.won = record.won || playerWin;
     // The level counters are set back to 0 on the next level's first frame: read them now.
     record.carsBroken = PlayerStats::CrashedCars;
+    if (const MenuUI* menu = MenuUI::Instance(); playerWin && menu && menu->winUI.Get())
+        if (const Norvex::UI::StarsUI* row = menu->winUI->stars.Get())
+            record.stars = Norvex::UI::WinUI::EarnedStars(static_cast<int>(row->stars.size()));
     record.collectedCoins = PlayerStats::CollectedCoins;
     record.bonusMultiplier = PlayerStats::BonusMultiplier;
     record.frames = engine::Time::FrameCount() - startFrame;
@@ -107,6 +110,7 @@ nlohmann::ordered_json RunRecord::LevelsJson() {
         entry["scene"] = r.scene;
         entry["won"] = r.won;
         entry["carsBroken"] = r.carsBroken;
+        entry["stars"] = r.stars;
         entry["jointsBroken"] = r.jointsBroken;
         entry["collectedCoins"] = r.collectedCoins;
         // A summed multiplier carries float noise (1.8000002); it is shown as the segment says.

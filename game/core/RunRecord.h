@@ -22,6 +22,7 @@ struct LevelRecord {
     int scene = 0;              // the build-list scene it played in
     bool won = false;
     int carsBroken = 0;
+    int stars = 0;              // the win screen's stars (the share of the level's cars wrecked)
     int jointsBroken = 0;       // car parts torn off
     int collectedCoins = 0;     // coins picked up during the level
     float bonusMultiplier = 0.0f;

@@ -12,8 +12,9 @@
 
 class CrashViewWatch : public engine::Component {
 public:
-    /// Share of the screen a subject's box must cover, where it is on screen, to count as filmed.
-    float minScreenShare = 0.01f;
+    /// Share of the screen a subject's box must cover, where it is on screen, to count as filmed
+    /// (0.001: about 30 x 30 pixels of a 720 x 1280 screen, a car seen from 40 units away).
+    float minScreenShare = 0.001f;
     /// Real seconds after a crash view hands back to the follow view that still count as its frames.
     float handBackSeconds = 0.75f;
 

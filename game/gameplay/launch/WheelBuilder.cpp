@@ -104,6 +104,7 @@ WheelUI* BuildSpeedReadout(const WheelSetup& setup, engine::Transform* root) {
     ui->speedText = label;
     ui->canvasGroup = group;
     ui->heightAboveWheel = setup.speedTextHeight;
+    ui->fullSizeDistance = setup.speedTextFullSizeDistance;
     return ui;
 }
 

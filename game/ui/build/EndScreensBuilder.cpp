@@ -21,6 +21,8 @@ Screen* FadingScreen(const char* name, engine::Transform* parent, engine::RectTr
     screen->fadeTime = 0.35f;
     content = UiBuilder::Stretched("Content", holder);
     screen->content = &content->GetGameObject();
+    // The level behind is dimmed, so its labels and effects never read through the card.
+    UiBuilder::Image(UiBuilder::Stretched("Backdrop", content), nullptr, Palette::Dim)->SetRaycastTarget(false);
     return screen;
 }
 
@@ -62,7 +64,8 @@ WinUI* BuildWinScreen(engine::Transform* parent, engine::ParticleSystem* effect)
                                                          {-135.0f + 135.0f * static_cast<float>(i), lift}, {124.0f, 124.0f});
         stars->stars.emplace_back(UiBuilder::Image(star, nullptr, Palette::Paper));
     }
-    stars->SetCount(3);
+    stars->SetCount(0);
+    win->stars = stars;
 
     UiBuilder::Element(RewardPlaceName, card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -30.0f}, {520.0f, 120.0f});
     win->continueButton = WideButton(card, "CONTINUE", Palette::Action);
