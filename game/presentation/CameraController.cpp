@@ -96,7 +96,8 @@ void CameraController::FixedUpdate() {
         previousPositionOffset = point.possitionOffset;
         previousRotationOffset = point.rotationOffset;
     } else {
-        desiredPosition = targetPosition + point.possitionOffset;
+        const float scale = point.pointOfView == PointOfView::Aim ? aimOffsetScale : 1.0f;
+        desiredPosition = targetPosition + point.possitionOffset * scale;
         if (point.pointOfView == PointOfView::Start) desiredPosition += metaOffset;
         desiredRotation = Euler(point.rotationOffset);
     }

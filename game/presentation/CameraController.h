@@ -43,6 +43,9 @@ public:
     /// half field of view (the narrower, horizontal one on a portrait screen): a view still
     /// turning or gliding toward its place never loses what it films. 0 turns the guard off.
     float subjectFrameShare = 0.6f;
+    /// The aim view's offset is multiplied by this: the wheel's present size over its plain
+    /// size, so a grown wheel is framed as the plain one is and never hides the road ahead.
+    float aimOffsetScale = 1.0f;
 
     /// The camera of the world-space UI, or nullptr.
     engine::Camera* UICamera() const { return uiCamera.Get(); }
