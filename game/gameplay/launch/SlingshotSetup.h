@@ -46,7 +46,7 @@ struct SlingshotSetup {
     /// Outline width of the first point (it thins toward the last).
     float outlineWidth = 2.0f;
     /// Diameter of a point.
-    float pointSize = 0.34f;
+    float pointSize = 0.45f;
     /// Colour of a point.
     engine::Color pointColor{1.0f, 1.0f, 1.0f, 1.0f};
     /// Colour of a point's outline.
