@@ -21,14 +21,13 @@ Screen* FadingScreen(const char* name, engine::Transform* parent, engine::RectTr
     screen->fadeTime = 0.35f;
     content = UiBuilder::Stretched("Content", holder);
     screen->content = &content->GetGameObject();
-    // The level behind is dimmed, so its labels and effects never read through the card.
-    UiBuilder::Image(UiBuilder::Stretched("Backdrop", content), nullptr, Palette::Dim)->SetRaycastTarget(false);
     return screen;
 }
 
 engine::RectTransform* Card(engine::RectTransform* content, float height) {
     engine::RectTransform* card = UiBuilder::Centred("Card", content, {0.0f, 40.0f}, {600.0f, height});
-    UiBuilder::Image(card, GameSprites::Panel(), Palette::Plate);
+    // Opaque, so nothing of the level behind (its labels, its effects) reads through it.
+    UiBuilder::Image(card, GameSprites::Panel(), engine::WithAlpha(Palette::Plate, 1.0f));
     return card;
 }
 

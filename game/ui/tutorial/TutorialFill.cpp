@@ -42,7 +42,7 @@ constexpr glm::vec2 CaptionPoint{330.0f, 720.0f};
 // A caption that types itself, outlined so it reads over sky and road alike.
 Norvex::UI::Tutorial_TypeText* Caption(engine::RectTransform* parent, const char* name, const char* text) {
     engine::RectTransform* rect = UiBuilder::Element(name, parent, {0.0f, 0.0f}, {0.5f, 0.5f}, CaptionPoint, {560.0f, 90.0f});
-    engine::Text* label = UiBuilder::Label(rect, text, 54.0f, Palette::Paper);
+    engine::Text* label = UiBuilder::Label(rect, text, 48.0f, Palette::Paper);
     label->SetWrap(false);
     label->SetRaycastTarget(false);
     auto* outline = rect->GetGameObject().AddComponent<engine::Outline>();
