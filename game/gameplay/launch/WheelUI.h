@@ -34,8 +34,6 @@ public:
     void OnEnable() override;
     /// Listens to the launch.
     void Start() override;
-    /// Stops listening.
-    void OnDestroy() override;
     /// Shows the present speed over the wheel, after every per-frame update.
     void LateUpdate() override;
 
@@ -45,6 +43,8 @@ public:
     void GameC_OnLevelEnd(bool playerWin);
 
 private:
+    // Heard from the first frame until destruction, also while disabled.
+    engine::Subscriptions untilDestroyed;
     engine::Ref<Wheel> wheel;
     glm::vec3 fullScale{1.0f};  // the display's scale at its full size (set at the launch)
     long shownSpeed = -1;  // the number on the label, so it is re-made only when it changes
