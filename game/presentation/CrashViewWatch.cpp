@@ -1,6 +1,5 @@
 #include "game/presentation/CrashViewWatch.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
