@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/PoolGenerator.h"
 #include "game/gameplay/launch/LaunchLayers.h"
+#include "game/gameplay/launch/WheelCarHits.h"
 
 namespace {
 
@@ -168,6 +169,7 @@ WheelBuild BuildWheel(const WheelSetup& setup, engine::Transform* parent, const 
     collider->SetHeight(setup.width);
 
     Wheel* wheel = root->AddComponent<Wheel>();
+    root->AddComponent<WheelCarHits>();
     wheel->maxMoveSpeed = setup.maxMoveSpeed;
     wheel->boundary = setup.boundary;
     wheel->forceDirection = setup.forceDirection;
