@@ -99,7 +99,7 @@ PoolObject* MakeCoinIconAsset(float coinSize) {
     return prefab->AddComponent<PoolObject>();
 }
 
-CoinAnimator* BuildCoinAnimator(engine::GameObject& host, engine::RectTransform& target,
+CoinAnimator* BuildCoinAnimator(engine::GameObject& host, engine::RectTransform& target, PoolManager& pools,
                                 const CoinAnimatorSettings& settings) {
     auto* animator = host.AddComponent<CoinAnimator>();
     animator->target = &target;
@@ -113,6 +113,6 @@ CoinAnimator* BuildCoinAnimator(engine::GameObject& host, engine::RectTransform&
     animator->moveEase = engine::Ease::InCubic;
     PoolObject* icon = MakeCoinIconAsset(settings.coinSize);
     animator->coinAsset = icon;
-    if (PoolManager* pools = PoolManager::Instance()) pools->CreatePool(icon->GetGameObject(), settings.poolSize);
+    pools.CreatePool(icon->GetGameObject(), settings.poolSize);
     return animator;
 }
