@@ -185,7 +185,6 @@ TEST_F(CameraControllerTest, TheAimViewFramesAGrownWheelByItsSize) {
 }
 
 TEST_F(CameraControllerTest, TheCrashWatchSeesASubjectOnlyWhenEnoughOfItsBoxIsOnScreenInFront) {
-    engine::Screen::SetSize(720, 1280);
     auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
     camera->SetFieldOfView(60.0f);
     auto box = [](glm::vec3 centre, float half) {
