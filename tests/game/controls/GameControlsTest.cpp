@@ -162,7 +162,9 @@ TEST_F(GameControlsTest, TheNoSaveNoticeSaysWhyNothingIsSaved) {
             auto* notice = engine::FindObjectOfType<NoSaveNotice>();
             ASSERT_NE(notice, nullptr);
             EXPECT_EQ(notice->content->ActiveSelf(), row.says != nullptr);
-            if (row.says) EXPECT_EQ(notice->text->GetText(), row.says);
+            if (row.says) {
+                EXPECT_EQ(notice->text->GetText(), row.says);
+            }
             runtime.Shutdown();
         }
         if (lock >= 0) ::close(lock);
