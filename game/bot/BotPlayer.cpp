@@ -18,6 +18,7 @@
 #include "game/core/LevelController.h"
 #include "game/gameplay/launch/Slingshot.h"
 #include "game/gameplay/traffic/Car.h"
+#include "game/ui/LoseUI.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/SceneFaderContoller.h"
 #include "game/ui/WinUI.h"
@@ -54,8 +55,7 @@ void BotPlayer::GameC_OnLevelLoaded(int) {
 }
 
 void BotPlayer::GameC_OnLevelEnd(bool playerWin) {
-    if (!playerWin) return;
-    phase = Phase::WinScreen;
+    phase = playerWin ? Phase::WinScreen : Phase::LoseScreen;
     phaseStart = engine::Time::UnscaledTime();
 }
 
@@ -80,6 +80,7 @@ void BotPlayer::Update() {
         case Phase::Aim: Aim(); break;
         case Phase::Rolling: Rolling(); break;
         case Phase::WinScreen: WinScreen(); break;
+        case Phase::LoseScreen: LoseScreen(); break;
     }
 }
 
@@ -152,6 +153,18 @@ void BotPlayer::WinScreen() {
     const MenuUI* menu = MenuUI::Instance();
     const Norvex::UI::WinUI* win = menu ? menu->winUI.Get() : nullptr;
     const engine::Button* button = win ? win->continueButton.Get() : nullptr;
+    const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || !button->IsInteractable()) return;
+    phase = Phase::WaitLevel;
+    TapAt(ScreenCentre(*rect));
+}
+
+void BotPlayer::LoseScreen() {
+    // A look at what went wrong, then restart like a player.
+    if (engine::Time::UnscaledTime() - phaseStart < 0.8) return;
+    const MenuUI* menu = MenuUI::Instance();
+    const Norvex::UI::LoseUI* lose = menu ? menu->loseUI.Get() : nullptr;
+    const engine::Button* button = lose ? lose->restartButton.Get() : nullptr;
     const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect || !button->IsInteractable()) return;
     phase = Phase::WaitLevel;

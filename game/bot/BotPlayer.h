@@ -3,7 +3,8 @@
 // finger gives (events queued on the input pump, so the UI's event system and the game see
 // presses, drags and releases exactly as from the mouse). It aims at the nearest car by
 // dragging, lets go near full pull power, taps during the finish's tap-tap phase, buys the
-// upgrade it can afford that it has bought least, and presses continue on the win screen.
+// upgrade it can afford that it has bought least, presses continue on the win screen and
+// restart on the lose screen.
 
 #include <cstdint>
 
@@ -31,7 +32,7 @@ public:
     void Update() override;
 
 private:
-    enum class Phase { WaitLevel, Shop, Press, Aim, Rolling, WinScreen };
+    enum class Phase { WaitLevel, Shop, Press, Aim, Rolling, WinScreen, LoseScreen };
 
     void GameC_OnLevelLoaded(int sceneId);
     void GameC_OnLevelEnd(bool playerWin);
@@ -41,6 +42,7 @@ private:
     void Aim();
     void Rolling();
     void WinScreen();
+    void LoseScreen();
     void TapAt(glm::vec2 at);
     bool LevelReady() const;
 
