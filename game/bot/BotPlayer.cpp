@@ -1,5 +1,6 @@
 #include "game/bot/BotPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/glm.hpp>
@@ -45,6 +46,14 @@ void BotPlayer::OnEnable() {
     if (GameC* game = GameC::Instance()) {
         Listen(game->OnLevelLoaded, &BotPlayer::GameC_OnLevelLoaded);
         Listen(game->OnLevelEnd, &BotPlayer::GameC_OnLevelEnd);
+    }
+}
+
+void BotPlayer::Start() {
+    if (fixedUpgrades) {
+        const int levels[3] = {(*fixedUpgrades)[0], (*fixedUpgrades)[1], (*fixedUpgrades)[2]};
+        BotMoves::SetUpgradeLevels(levels);
+        buysUpgrades = false;
     }
 }
 
@@ -118,8 +127,8 @@ void BotPlayer::Aim() {
         return;
     }
 
-    // Turn toward the nearest car ahead: the drag moves the aim, so steer by the error.
-    const float error = BotMoves::AimError(*level, *slingshot);
+    // Turn toward the nearest car ahead (or the fixed aim): the drag moves the aim, so steer by the error.
+    const float error = fixedAim ? BotMoves::AimErrorTo(*fixedAim, *slingshot) : BotMoves::AimError(*level, *slingshot);
     if (std::abs(error) > aimTolerance) {
         finger.x += error > 0.0f ? aimStep : -aimStep;
         finger.x = glm::clamp(finger.x, 10.0f, engine::Screen::Width() - 10.0f);
@@ -131,7 +140,9 @@ void BotPlayer::Aim() {
     const bool aimed = std::abs(error) <= aimTolerance * 2.0f || heldFrames > 120;
     const bool lateEnough = heldFrames > 20;
     const bool gaveUp = heldFrames > 60 * 6;
-    if ((lateEnough && aimed && pull >= releaseAt) || gaveUp) {
+    const float bandFrom = std::min(releaseAt, 1.0f - ReleaseWindow);
+    const bool inBand = pull >= bandFrom && pull <= bandFrom + ReleaseWindow;
+    if ((lateEnough && aimed && inBand) || gaveUp) {
         engine::InputPump::Current().Push(engine::InputEvent::PointerUpAt(finger));
         phase = Phase::Rolling;
         phaseStart = engine::Time::UnscaledTime();
@@ -140,9 +151,10 @@ void BotPlayer::Aim() {
 
 void BotPlayer::Rolling() {
     // The finish's tap-tap phase: quick taps anywhere on the game.
-    if (!BotMoves::TapPhaseActive()) return;
+    if (tapInterval <= 0.0f || !BotMoves::TapPhaseActive()) return;
     const double now = engine::Time::UnscaledTime();
-    if (now - lastTap < tapInterval) return;
+    // A hair of slack, so a rate that is a whole number of frames keeps it.
+    if (now - lastTap < tapInterval - 1e-4) return;
     TapAt(AimHome());
 }
 
@@ -160,8 +172,13 @@ void BotPlayer::WinScreen() {
 }
 
 void BotPlayer::LoseScreen() {
-    // A look at what went wrong, then restart like a player.
+    // A look at what went wrong, then restart like a player (or, measuring, the next level).
     if (engine::Time::UnscaledTime() - phaseStart < 0.8) return;
+    if (moveOnAfterLoss) {
+        phase = Phase::WaitLevel;
+        if (GameC* game = GameC::Instance()) game->NextLevel();
+        return;
+    }
     const MenuUI* menu = MenuUI::Instance();
     const Norvex::UI::LoseUI* lose = menu ? menu->loseUI.Get() : nullptr;
     const engine::Button* button = lose ? lose->restartButton.Get() : nullptr;

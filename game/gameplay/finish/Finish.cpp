@@ -13,7 +13,16 @@
 #include "game/gameplay/launch/Wheel.h"
 #include "game/presentation/CameraController.h"
 
-void Finish::OnEnable() { ListenToTrigger(); }
+void Finish::OnEnable() {
+    ListenToTrigger();
+    // A level lost meanwhile (the wheel flew over the end block) is not won as well.
+    if (GameC* game = GameC::Instance())
+        Listen(game->OnLevelEnd, [this](bool playerWin) {
+            if (playerWin) return;
+            checkWinRoutine.Stop();
+            lost = true;
+        });
+}
 
 void Finish::OnDisable() { StopListeningToTrigger(); }
 
@@ -112,7 +121,7 @@ void Finish::FinishSegment_Triggered(FinishSegment* segment) {
     if (!segment) return;
     // A level is won once: a segment reached after the win (the wheel coasting on before
     // the level end stops it) must not start a second countdown, a second win and a second reward.
-    if (won) return;
+    if (won || lost) return;
     PlayerStats::BonusMultiplier = segment->Multiplier();
     reachedSegment = segment;
     // The view settles on the segment the wheel has reached, its multiplier in sight, and

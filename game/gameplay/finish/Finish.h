@@ -80,7 +80,7 @@ public:
     /// Raised when the wheel reaches a segment of any finish, with the segment's multiplier.
     static inline engine::Event<float> OnAnySegmentReached;
 
-    /// Listens to the entry trigger.
+    /// Listens to the entry trigger and to a level lost meanwhile.
     void OnEnable() override;
     /// Stops listening to the entry trigger.
     void OnDisable() override;
@@ -127,4 +127,5 @@ private:
     engine::Ref<FinishAreaTrigger> listenedTrigger;
     engine::Ref<FinishSegment> reachedSegment;
     bool won = false;
+    bool lost = false;
 };

@@ -16,8 +16,9 @@ bool WheelPlayArea::Contains(const glm::vec3& p) const {
 
 void WheelPlayArea::OnEnable() {
     if (GameC* game = GameC::Instance()) Listen(game->OnLevelEnd, [this](bool) { decided = true; });
-    // From the first segment reached the finish's countdown ends the level.
-    Listen(Finish::OnAnySegmentReached, [this](float) { decided = true; });
+    // From the first segment reached the finish's countdown ends the level: standing still
+    // there is waiting for it. Leaving the area (flying over the end block) still loses.
+    Listen(Finish::OnAnySegmentReached, [this](float) { segmentReached = true; });
 }
 
 void WheelPlayArea::FixedUpdate() {
@@ -28,7 +29,7 @@ void WheelPlayArea::FixedUpdate() {
     if (!body || body->IsKinematic()) return;
     const float dt = engine::Time::DeltaTime();
     outsideTime = Contains(GetTransform().Position()) ? 0.0f : outsideTime + dt;
-    stillTime = glm::length(body->Velocity()) < stillSpeed ? stillTime + dt : 0.0f;
+    stillTime = !segmentReached && glm::length(body->Velocity()) < stillSpeed ? stillTime + dt : 0.0f;
     if (outsideTime >= outOfPlaySeconds) Lose(PlayAreaLoss::OffRoad);
     else if (stillTime >= stillSeconds) Lose(PlayAreaLoss::Stalled);
 }

@@ -54,6 +54,7 @@ private:
     void Lose(PlayAreaLoss loss);
 
     bool decided = false;
+    bool segmentReached = false;
     bool lost = false;
     float outsideTime = 0.0f;
     float stillTime = 0.0f;

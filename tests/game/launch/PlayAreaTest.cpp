@@ -109,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{"fallen below the road", {0.0f, -8.0f, 10.0f}, {0.0f, 0.0f, 20.0f}, true, false, PlayAreaLoss::OffRoad},
                       AreaCase{"standing still on the road", {0.0f, 1.0f, 40.0f}, glm::vec3(0.0f), true, false, PlayAreaLoss::Stalled},
                       AreaCase{"standing still once a segment is reached", {0.0f, 1.0f, 95.0f}, glm::vec3(0.0f), true, true, std::nullopt},
+                      AreaCase{"flown over the end block after a segment", {0.0f, 3.0f, 130.0f}, {0.0f, 0.0f, 30.0f}, true, true, PlayAreaLoss::OffRoad},
                       AreaCase{"still in the slingshot", {0.0f, 1.0f, 0.0f}, glm::vec3(0.0f), false, false, std::nullopt}));
 
 TEST_F(PlayArea, AWheelThatCameBackInTimeOrWonFirstIsNotLost) {
