@@ -122,6 +122,7 @@ def main():
     parser.add_argument("--seeds", type=int, default=5, help="seeds per variant (default 5)")
     parser.add_argument("--jobs", type=int, default=6, help="runs at a time (default 6)")
     parser.add_argument("--out", default="feel.png", help="the figure (default feel.png)")
+    parser.add_argument("--records", help="also write every level record of every run to this JSON file")
     options = parser.parse_args()
 
     program = pathlib.Path(options.build) / "app" / "roadwreck"
@@ -157,6 +158,10 @@ def main():
         for future in concurrent.futures.as_completed(futures):
             v, s = futures[future]
             results[(v.key(), s)] = future.result()
+
+    if options.records:
+        with open(options.records, "w", encoding="utf-8") as f:
+            json.dump([{"variant": v.name, "seed": s, "levels": results.get((v.key(), s), [])} for v, s, _ in jobs], f)
 
     def records(variant, only=None):
         out = []

@@ -174,15 +174,16 @@ void BotPlayer::WinScreen() {
 void BotPlayer::LoseScreen() {
     // A look at what went wrong, then restart like a player (or, measuring, the next level).
     if (engine::Time::UnscaledTime() - phaseStart < 0.8) return;
+    const MenuUI* menu = MenuUI::Instance();
+    Norvex::UI::LoseUI* lose = menu ? menu->loseUI.Get() : nullptr;
+    const engine::Button* button = lose ? lose->restartButton.Get() : nullptr;
+    const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
     if (moveOnAfterLoss) {
         phase = Phase::WaitLevel;
+        if (lose) lose->Hide();
         if (GameC* game = GameC::Instance()) game->NextLevel();
         return;
     }
-    const MenuUI* menu = MenuUI::Instance();
-    const Norvex::UI::LoseUI* lose = menu ? menu->loseUI.Get() : nullptr;
-    const engine::Button* button = lose ? lose->restartButton.Get() : nullptr;
-    const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect || !button->IsInteractable()) return;
     phase = Phase::WaitLevel;
     TapAt(ScreenCentre(*rect));

@@ -1,6 +1,8 @@
 #include "game/gameplay/finish/FinishAreaTrigger.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include <glm/glm.hpp>
@@ -76,7 +78,11 @@ void FinishAreaTrigger::OnTriggerEnter(engine::Collider& other) {
         if (engine::Rigidbody* body = entering->Body(); body && entrySpeed > 0.0f) {
             const glm::vec3 v = body->Velocity();
             const float speed = glm::length(v);
-            if (speed > entrySpeed) body->SetVelocity(v * (entrySpeed / speed));
+            // The spin goes down with the speed, or the tyre's grip would turn it back into speed.
+            if (speed > entrySpeed) {
+                body->SetVelocity(v * (entrySpeed / speed));
+                body->SetAngularVelocity(body->AngularVelocity() * (entrySpeed / speed));
+            }
         }
         entering->SetFinish();
         tapTapRoutine = StartRoutine(TapTapRoutine(wheel));
@@ -119,6 +125,7 @@ engine::Routine FinishAreaTrigger::TapTapRoutine(engine::Ref<Wheel> target) {
         const float front = pushed->GetTransform().Position().z + pushed->HalfLength();
         if (const float brake = BrakeFor(pushed->HoldZ() - front); brake > 0.0f) pushed->SetFinishBrake(brake);
         pushed->PushForward(force);
+        if (std::getenv("RW_DEBUG_WHEEL")) std::fprintf(stderr, "DBG push z %.2f front %.2f hold %.2f v %.2f force %.1f brake %.3f fill %.2f\n", pushed->GetTransform().Position().z, front, pushed->HoldZ(), pushed->Body()->Velocity().z, force, BrakeFor(pushed->HoldZ() - front), tapTapProgress);
     }
     OnAnyWheelPushed.Raise(force);
 }

@@ -51,6 +51,8 @@ struct WheelSetup {
     float accelerationOnGround = 50.0f;
     /// Forward drive in the air.
     float accelerationInAir = 25.0f;
+    /// The drive holds the launch speed, but at least this (at maxMoveSpeed: always full drive).
+    float minDriveSpeed = 50.0f;
     /// Allowed range of the sideways velocity.
     glm::vec2 velocityXMinMax{-2.0f, 2.0f};
 
