@@ -2,7 +2,10 @@
 // The scene settings of the main scene, read from content/tuning.json. The defaults are the
 // values the game ships with.
 
-#include "game/content/ContentFolder.h"
+#include <vector>
+
+#include "game/audio/GameSound.h"
+#include "game/presentation/replay/CrashReplayTuning.h"
 #include "game/presentation/PresentationTuning.h"
 #include "game/ui/SceneFaderAnimationKind.h"
 
@@ -21,12 +24,13 @@ struct MainSceneSettings {
     SceneFaderAnimationKind sceneFader = SceneFaderAnimationKind::BlackScreen;
     /// The camera rig, the lens effects and the slow motion and shake of a car hit.
     PresentationTuning presentation;
+    /// The sounds of content/sounds/, rendered once when the main scene is made.
+    std::vector<GameSound> sounds;
+    /// The recording of crashes and the replay of the best one on the win screen.
+    CrashReplayTuning replay;
 };
 
 class ContentNode;
 
-/// Reads tuning.json of `content` (the whole file is checked; see GameTuning.h) and returns
-/// its main-scene part; `levelCount` bounds the level offset. A bad file is a ContentError.
-MainSceneSettings ReadMainSceneSettings(const ContentFolder& content, int levelCount);
 /// The "mainScene" section of tuning.json.
 MainSceneSettings ReadMainSceneSettings(const ContentNode& section, int levelCount);

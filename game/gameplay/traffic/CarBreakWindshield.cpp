@@ -28,11 +28,7 @@ void CarBreakWindshield::Awake() {
 }
 
 void CarBreakWindshield::OnEnable() {
-    if (Car* own = car.Get()) own->OnDestroy.Subscribe(this, &CarBreakWindshield::Car_OnDestroy);
-}
-
-void CarBreakWindshield::OnDisable() {
-    if (Car* own = car.Get()) own->OnDestroy.Unsubscribe(this, &CarBreakWindshield::Car_OnDestroy);
+    if (Car* own = car.Get()) Listen(own->OnDestroy, &CarBreakWindshield::Car_OnDestroy);
 }
 
 void CarBreakWindshield::Car_OnDestroy() {
@@ -53,6 +49,7 @@ engine::Routine CarBreakWindshield::CheckWindshieldRoutine() {
 void CarBreakWindshield::BreakWindshield() {
     if (broken) return;
     broken = true;
+    OnAnyWindshieldBroken.Raise(GetTransform().Position());
     SpawnGlassBreakEffect();
     engine::GameObject* glass = simpleObject.Get();
     engine::GameObject* holder = fracturedObjectsHolder.Get();
