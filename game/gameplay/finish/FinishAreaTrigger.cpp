@@ -1,8 +1,6 @@
 #include "game/gameplay/finish/FinishAreaTrigger.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include <glm/glm.hpp>
@@ -125,7 +123,6 @@ engine::Routine FinishAreaTrigger::TapTapRoutine(engine::Ref<Wheel> target) {
         const float front = pushed->GetTransform().Position().z + pushed->HalfLength();
         if (const float brake = BrakeFor(pushed->HoldZ() - front); brake > 0.0f) pushed->SetFinishBrake(brake);
         pushed->PushForward(force);
-        if (std::getenv("RW_DEBUG_WHEEL")) std::fprintf(stderr, "DBG push z %.2f front %.2f hold %.2f v %.2f force %.1f brake %.3f fill %.2f\n", pushed->GetTransform().Position().z, front, pushed->HoldZ(), pushed->Body()->Velocity().z, force, BrakeFor(pushed->HoldZ() - front), tapTapProgress);
     }
     OnAnyWheelPushed.Raise(force);
 }
