@@ -22,6 +22,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 NONE = (0, 0, 0)
@@ -82,7 +83,12 @@ def play(program, content, variant, seed, levels):
         command = [str(program), "--headless", "--no-render", "--autoplay", "--bot-move-on", "--content", str(content),
                    "--data-dir", data, "--seed", str(seed), "--levels-played", str(levels),
                    "--frames", str(levels * 60 * 90), "--summary", summary] + variant.args()
-        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+        for attempt in range(5):
+            try:
+                subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+                break
+            except OSError:  # the program is being rebuilt this moment
+                time.sleep(1.0)
         if not os.path.exists(summary):
             return []
         return read_json(summary)["levels"]
