@@ -17,7 +17,6 @@ import concurrent.futures
 import json
 import os
 import pathlib
-import re
 import statistics
 import subprocess
 import sys
@@ -279,22 +278,17 @@ def main():
            ["least distance left to the end block", f"{closest:.2f}", ">= 0", ""]])
 
     # ---- the crash view's framing, once the summary carries it ----
-    framing = sorted({k for r in all_goal_records for k in r if re.search(r"crash", k, re.I) and re.search(r"fram", k, re.I)})
-    for key in framing:
-        values = [r[key] for r in all_goal_records if r.get(key) is not None]
-        if not values:
-            continue
-        if all(isinstance(v, bool) for v in values):
-            good = sum(1 for v in values if v)
-            ok = good == len(values)
-            value = f"{good} of {len(values)} levels"
-        else:
-            good = sum(1 for v in values if float(v) >= 1.0)
-            ok = good == len(values)
-            value = f"{good} of {len(values)} levels (least {min(float(v) for v in values):.3f})"
+    filmed = [r for r in all_goal_records if r.get("crashFrames", 0) > 0 and "crashFramesWithoutSubject" in r]
+    if filmed:
+        framed = [r for r in filmed if r["crashFramesWithoutSubject"] == 0]
+        frames = sum(r["crashFrames"] for r in filmed)
+        empty = sum(r["crashFramesWithoutSubject"] for r in filmed)
+        ok = len(framed) == len(filmed)
         missed += [] if ok else ["crash view"]
-        table(f"The crash view frames the wheel or a car part in every frame ({key})", ["figure", "value", "goal", ""],
-              [["levels where every crash-view frame holds the wheel or a part", value, "every one", verdict(ok)]])
+        table("The crash view holds the wheel or a car in every frame", ["figure", "value", "goal", ""],
+              [["levels whose crash-view frames all hold the wheel or a car", f"{len(framed)} of {len(filmed)}",
+                "every one", verdict(ok)],
+               ["crash-view frames without either", f"{empty} of {frames}", "0", ""]])
 
     draw(options.out, plotted, {v.key(): results.get((v.key(), "plot"), []) for v in plotted})
     print(f"\nfeel.png: {options.out}")
