@@ -42,8 +42,6 @@ public:
 
     /// True while `position` lies inside the playing area.
     bool Contains(const glm::vec3& position) const;
-    /// True once this wheel has lost its level.
-    bool HasLost() const { return lost; }
 
     /// Listens to the level end and to the finish's segments.
     void OnEnable() override;
@@ -55,7 +53,6 @@ private:
 
     bool decided = false;
     bool segmentReached = false;
-    bool lost = false;
     float outsideTime = 0.0f;
     float stillTime = 0.0f;
 };
