@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "ReplayOptions.h"
 #include "engine/core/LogText.h"
 
 namespace {
@@ -114,6 +115,18 @@ const std::vector<Flag>& Flags() {
              o.summary = v;
              return std::nullopt;
          }},
+        {"--record", "FILE", "write a replay file of the run: its set-up, input by frame and state hashes",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--record expects a file";
+             o.record = v;
+             return std::nullopt;
+         }},
+        {"--replay", "FILE", "play a replay file; exit 1 at the first frame whose state differs",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--replay expects a file";
+             o.replay = v;
+             return std::nullopt;
+         }},
     };
     return flags;
 }
@@ -158,6 +171,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::optional<std::string> CheckCombinations(const Options& o) {
+    if (auto problem = ReplayOptionsProblem(o)) return problem;
     if (!o.screenshot.empty() && !o.render) return "--screenshot needs rendering; it cannot be used with --no-render";
     if (o.screenshotFrame > 0 && o.frames >= 0 && o.screenshotFrame > o.frames)
         return "--at-frame " + std::to_string(o.screenshotFrame) + " is beyond the last frame of --frames " +

@@ -26,6 +26,8 @@ struct Options {
     bool autoplay = false;             // the bot plays: launches, taps, buys upgrades, continues
     long levels = -1;                  // stop after this many won levels; -1 plays on
     std::filesystem::path summary;     // write the run summary (JSON) at exit (empty: none)
+    std::filesystem::path record;      // write a replay file of the run (empty: none)
+    std::filesystem::path replay;      // play a replay file and check it (empty: none)
     bool help = false;
 };
 

@@ -869,6 +869,7 @@ void Runtime::Frame(double realDelta) {
 
     ForEachRunning(&Component::LateUpdate);
 
+    ForEachSubsystem([](Subsystem& s) { s.PrepareRender(); });
     ForEachSubsystem([](Subsystem& s) { s.Render(); });
 
     ForEachSubsystem([](Subsystem& s) { s.EndOfFrame(); });

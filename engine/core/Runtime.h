@@ -31,6 +31,9 @@ public:
     virtual void StepPhysics(float /*step*/) {}
     /// Step 6: advance tweens by the scaled and the unscaled frame time.
     virtual void AnimateTweens(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
+    /// Step 8, before any Render and whether or not anything draws: settle what the frame
+    /// shows (the UI's layout), so that no state depends on rendering.
+    virtual void PrepareRender() {}
     /// Step 8: draw the frame.
     virtual void Render() {}
     /// Step 9, before destroys are flushed.

@@ -38,6 +38,10 @@ void InputPump::PollInput() {
     f.keysUp.reset();
     f.scroll = 0.0f;
     f.typed.clear();
+    if (frameSource) {
+        queue.clear();
+        frameSource(f);
+    }
     bool pointerChanged = false;
     std::bitset<KeyCount> keyChanged;
 
@@ -82,6 +86,7 @@ void InputPump::PollInput() {
     }
     queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(used));
     f.pointerDelta = f.pointerPosition - before;
+    if (frameListener) frameListener(f);
 
     if (feedsEventSystem) EventSystem::Current().ProcessPointer(f.pointerPosition, f.pointerDown, f.pointerHeld, f.pointerUp);
 }

@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/ProgramRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -30,10 +32,7 @@ std::string ReadFile(const fs::path& p) {
 
 void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
-struct Outcome {
-    int status = -1;
-    std::string err;  // what it printed on standard error
-};
+using Outcome = testsupport::ProgramOutcome;
 
 class ProgramRunTest : public ::testing::Test {
 protected:
@@ -47,27 +46,9 @@ protected:
 
     // Runs the program headless on the shipped content with its own data folder.
     Outcome Start(std::vector<std::string> args, const char* out = "/dev/null") {
-        args.insert(args.begin(), {std::string(ROADWRECK_BINARY_DIR) + "/app/roadwreck", "--headless", "--content",
-                                   std::string(ROADWRECK_SOURCE_DIR) + "/content", "--data-dir", data.string()});
-        const fs::path errFile = dir / "stderr.txt";
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int output = ::open(out, O_WRONLY);
-            ::dup2(err, 2);
-            ::dup2(output, 1);
-            std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        Outcome run;
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        run.err = ReadFile(errFile);
-        return run;
+        args.insert(args.begin(), {"--headless", "--content", std::string(ROADWRECK_SOURCE_DIR) + "/content", "--data-dir",
+                                   data.string()});
+        return testsupport::RunProgram(std::move(args), dir / "stderr.txt", out);
     }
 
     fs::path dir;
