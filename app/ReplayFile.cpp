@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "engine/core/FileRead.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/LogText.h"
 #include "engine/platform/InputChanges.h"
 #include "engine/platform/StateHash.h"
@@ -18,6 +19,9 @@ using Json = nlohmann::ordered_json;
 
 // An hour of a windowed run is about 15 MiB; far more is not a recording.
 constexpr std::size_t MaxReplayBytes = 256u << 20;
+// The deepest a line nests is the save in the first (a save nests at most 64 deep), so a file
+// from elsewhere, however deep, never exhausts the stack.
+constexpr std::size_t MaxReplayDepth = 72;
 
 struct LineError {
     std::string what;
@@ -112,7 +116,10 @@ ReplayLoad LoadReplayFile(const std::filesystem::path& file) {
             ++number;
             if (raw.empty()) continue;
             if (replay.end) Bad("nothing may follow the end line");
-            const Json line = Json::parse(raw, nullptr, false);
+            std::string problem;
+            const std::optional<Json> read = engine::ReadJson(raw, MaxReplayDepth, problem);
+            if (!read) Bad(problem);
+            const Json& line = *read;
             if (!line.is_object()) Bad("not a JSON object");
             if (number == 1) {
                 replay.setup = ReadSetup(line);

@@ -141,6 +141,7 @@ TEST_F(ReplayTest, FilesThatCannotBePlayedAreRefusedWithOneLine) {
         {"a line after the end", text + "{\"frame\":500,\"input\":{\"press\":true}}\n"},
         {"not a replay file", "{\"frame\":1}\n"},
         {"not JSON", "\x01\x02garbage\n"},
+        {"nested past any save", text.substr(0, text.find('\n') + 1) + std::string(100000, '[') + "\n"},
     };
     for (const auto& [name, bad] : broken) {
         SCOPED_TRACE(name);
