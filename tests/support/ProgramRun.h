@@ -14,6 +14,19 @@
 
 namespace testsupport {
 
+/// The whole of `file` (empty when it cannot be read).
+inline std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// Replaces `file` with `text`.
+inline void WriteFile(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
 /// How a run of the program ended.
 struct ProgramOutcome {
     int status = -1;  // the exit status, or 128 + the signal that ended it
@@ -40,10 +53,7 @@ inline ProgramOutcome RunCommand(std::vector<std::string> argv, const std::files
     ::waitpid(child, &status, 0);
     ProgramOutcome run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream in(errFile, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    run.err = text.str();
+    run.err = ReadFile(errFile);
     return run;
 }
 
