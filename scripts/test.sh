@@ -14,12 +14,12 @@ jobs=${JOBS:-$(nproc)}
 # of the game: no file of it includes one of game/ or app/.
 foreign='#[[:space:]]*include[[:space:]]*[<"](SDL|GL/|GLES|EGL/|bt[A-Z][A-Za-z]*\.h|Bullet|LinearMath/)'
 private='#[[:space:]]*include[[:space:]]*"engine/[^"]*/(detail|gl)/'
-upward='#[[:space:]]*include[[:space:]]*[<"](\.\./)*(game|app)/'
+gameward='#[[:space:]]*include[[:space:]]*[<"](\.\./)*(game|app)/'
 crossings=$( {
     grep -rnE --include='*.h' --include='*.cpp' "$foreign|$private" game app || true
     find engine -name '*.h' -not -path '*/detail/*' -not -path '*/gl/*' -print0 |
         xargs -0 grep -nE "$foreign|$private" || true
-    grep -rnE --include='*.h' --include='*.cpp' "$upward" engine || true
+    grep -rnE --include='*.h' --include='*.cpp' "$gameward" engine || true
 } )
 if [ -n "$crossings" ]; then
     echo "include across the engine/game line (SDL, GL and Bullet stay inside the engine, the game outside it):" >&2
