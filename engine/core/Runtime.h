@@ -3,7 +3,7 @@
 // One frame runs, in this order: input; first-frame steps of newly enabled components;
 // physics steps (FixedUpdate, simulate, callbacks, routines waiting for the step); Update;
 // routines waiting for a stopped routine, a frame, a time or a scene operation; tweens;
-// LateUpdate; render; end of frame (destroys flushed, scene loads and unloads advanced,
+// LateUpdate; the UI laid out; render; end of frame (destroys flushed, scene loads and unloads advanced,
 // destroys flushed again).
 
 #include <cstdint>
