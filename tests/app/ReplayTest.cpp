@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandLine.h"
 #include "support/ProgramRun.h"
 
 namespace fs = std::filesystem;
@@ -143,6 +144,27 @@ TEST_F(ReplayTest, FilesThatCannotBePlayedAreRefusedWithOneLine) {
         const ProgramOutcome run = Replay(dir / "bad.jsonl");
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    }
+}
+
+// A replay sets the run's seed, frame time, bot, input and save itself: options that would set
+// them too are usage errors, as is recording the engine demo.
+TEST(ReplayOptions, OptionsTheFileSetsAreRefusedWithIt) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--replay", "r.jsonl", "--seed", "3"},       {"--replay", "r.jsonl", "--frame-time", "0.02"},
+        {"--replay", "r.jsonl", "--autoplay"},        {"--replay", "r.jsonl", "--levels", "2"},
+        {"--replay", "r.jsonl", "--input-script", "s"}, {"--replay", "r.jsonl", "--data-dir", "d"},
+        {"--replay", "r.jsonl", "--record", "s.jsonl"}, {"--record", "r.jsonl", "--demo"},
+    };
+    for (const auto& args : refused) {
+        SCOPED_TRACE(args[2]);
+        EXPECT_TRUE(ParseCommandLine(args).error);
+    }
+    for (const std::vector<std::string> args :
+         {std::vector<std::string>{"--replay", "r.jsonl", "--frames", "10", "--trace", "t", "--summary", "s"},
+          {"--record", "r.jsonl", "--autoplay", "--seed", "3", "--levels", "2"}}) {
+        const ParseResult parsed = ParseCommandLine(args);
+        EXPECT_FALSE(parsed.error) << *parsed.error;
     }
 }
 
