@@ -72,9 +72,10 @@ std::uint64_t Hash(const Json& line) {
 
 ReplaySetup ReadSetup(const Json& line) {
     if (!line.contains("replay") || line["replay"] != 1) Bad("not a replay file (the first line names no \"replay\":1)");
-    OnlyFields(line, {"replay", "seed", "content", "settings", "save"});
+    OnlyFields(line, {"replay", "seed", "clock", "content", "settings", "save"});
     ReplaySetup setup;
     setup.seed = Number<std::uint64_t>(line, "seed", 0, UINT64_MAX);
+    setup.clock = Number<std::int64_t>(line, "clock", 0, std::int64_t{1} << 40);
     if (!line.at("content").is_string()) Bad("content must be the content's fingerprint");
     setup.content = line["content"].get<std::string>();
     const Json& settings = line.at("settings");
@@ -172,7 +173,7 @@ std::string ReplaySetupLine(const ReplaySetup& setup) {
     if (setup.levels > 0) settings["levels"] = setup.levels;
     if (setup.summary) settings["summary"] = true;
     settings["screen"] = {setup.width, setup.height};
-    Json line = {{"replay", 1}, {"seed", setup.seed}, {"content", setup.content}, {"settings", settings}, {"save", setup.save}};
+    Json line = {{"replay", 1}, {"seed", setup.seed}, {"clock", setup.clock}, {"content", setup.content}, {"settings", settings}, {"save", setup.save}};
     return line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

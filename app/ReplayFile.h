@@ -2,13 +2,14 @@
 // A replay file: one run of the game as JSON lines, enough to play it again and to tell where
 // a second run goes its own way.
 //
-//   {"replay":1,"seed":7,"content":"<fingerprint>","settings":{...},"save":{...}}
+//   {"replay":1,"seed":7,"clock":1798000000,"content":"<fingerprint>","settings":{...},"save":{...}}
 //   {"frame":90,"input":{"pointer":[360,520],"press":true}}
 //   {"frame":91,"seconds":0.0171,"screen":[640,1138],"input":{"pointer":[366,518]}}
 //   {"frame":120,"hash":"<state hash>"}
 //   {"end":1500,"hash":"<state hash>"}
 //
-// The first line is the set-up: the seed, the content's fingerprint, the command-line settings
+// The first line is the set-up: the seed, the wall clock at the start (seconds since 1970, UTC;
+// the game reads it as that start plus the run's own clock), the content's fingerprint, the command-line settings
 // that change play ("frame-time", "autoplay", "levels", "summary") with the screen size, and
 // the save the run began from. Then, by frame, what changed at the frame's input step (the
 // input as engine/platform/InputChanges.h writes it, the frame's seconds when they differ from
@@ -30,6 +31,7 @@ inline constexpr long ReplayHashInterval = 60;
 /// The set-up of a recorded run.
 struct ReplaySetup {
     std::uint64_t seed = 1;
+    std::int64_t clock = 0;           // the wall clock at the start, seconds since 1970 (UTC)
     std::string content;              // the content folder's fingerprint
     double frameTime = 1.0 / 60.0;    // seconds of a frame that names none
     bool autoplay = false;

@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
 
+#include "engine/core/Application.h"
 #include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogText.h"
@@ -43,6 +45,7 @@ std::optional<fs::path> MakeDataDir(std::string& problem) {
 }  // namespace
 
 ReplaySession::~ReplaySession() {
+    if (!file.empty()) engine::Application::PinWallClock(std::nullopt);
     if (fd >= 0) ::close(fd);
     std::error_code ignored;
     if (!dataDir.empty()) fs::remove_all(dataDir, ignored);
@@ -104,7 +107,9 @@ void ReplaySession::AddRunObjects(std::vector<engine::SceneEntry>& scenes, const
 std::optional<RunFailure> ReplaySession::Attach(const Options& options, engine::AppShell& shell, engine::Runtime& runtime) {
     if (file.empty()) return std::nullopt;
     engine::InputPump& pump = runtime.GetOrCreateSubsystem<engine::InputPump>();
+    using Clock = std::chrono::system_clock;
     if (replaying) {
+        engine::Application::PinWallClock(Clock::time_point(std::chrono::seconds(replay.setup.clock)));
         lastScreen = {replay.setup.width, replay.setup.height};
         engine::Screen::SetSize(lastScreen.first, lastScreen.second);
         pump.SetFrameSource([this](engine::InputFrame& frame) {
@@ -126,6 +131,8 @@ std::optional<RunFailure> ReplaySession::Attach(const Options& options, engine::
 
     ReplaySetup& setup = replay.setup;
     setup.seed = options.seed;
+    setup.clock = std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch()).count();
+    engine::Application::PinWallClock(Clock::time_point(std::chrono::seconds(setup.clock)));
     setup.content = fingerprint;
     setup.frameTime = options.frameTime;
     setup.autoplay = options.autoplay;

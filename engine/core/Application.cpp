@@ -1,10 +1,13 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/Runtime.h"
+
 namespace engine {
 
 namespace {
 int targetFrameRate = -1;
 bool quitRequested = false;
+std::optional<std::chrono::system_clock::time_point> pinnedStart;
 }  // namespace
 
 void Application::SetTargetFrameRate(int fps) { targetFrameRate = fps; }
@@ -12,5 +15,14 @@ int Application::TargetFrameRate() { return targetFrameRate; }
 void Application::Quit() { quitRequested = true; }
 bool Application::QuitRequested() { return quitRequested; }
 void Application::ResetQuit() { quitRequested = false; }
+
+std::chrono::system_clock::time_point Application::WallClock() {
+    if (!pinnedStart) return std::chrono::system_clock::now();
+    const Runtime* runtime = Runtime::CurrentOrNull();
+    const double seconds = runtime ? runtime->GetTime().unscaledTime : 0.0;
+    return *pinnedStart + std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+void Application::PinWallClock(std::optional<std::chrono::system_clock::time_point> start) { pinnedStart = start; }
 
 }  // namespace engine
