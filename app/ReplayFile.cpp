@@ -111,6 +111,7 @@ ReplayLoad LoadReplayFile(const std::filesystem::path& file) {
     std::string raw;
     long number = 0;
     long lastInput = 0, lastHash = 0;
+    bool haveSetup = false;
     engine::InputFrame scratch;  // every input is applied once here, so a bad one is found now
     try {
         while (std::getline(lines, raw)) {
@@ -122,8 +123,9 @@ ReplayLoad LoadReplayFile(const std::filesystem::path& file) {
             if (!read) Bad(problem);
             const Json& line = *read;
             if (!line.is_object()) Bad("not a JSON object");
-            if (number == 1) {
+            if (!haveSetup) {
                 replay.setup = ReadSetup(line);
+                haveSetup = true;
                 continue;
             }
             if (line.contains("end")) {
@@ -157,7 +159,7 @@ ReplayLoad LoadReplayFile(const std::filesystem::path& file) {
                 part.input = line["input"];
             }
         }
-        if (number == 0) Bad("the file is empty");
+        if (!haveSetup) Bad("the file is empty");
     } catch (const LineError& e) {
         result.error = name + " line " + std::to_string(number) + ": " + engine::Printable(e.what);
     } catch (const nlohmann::json::exception& e) {
