@@ -37,9 +37,15 @@ void OnlyFields(const Json& line, std::initializer_list<const char*> known) {
     }
 }
 
+const Json& Need(const Json& object, const char* field) {
+    const auto it = object.find(field);
+    if (it == object.end()) Bad(std::string("the field '") + field + "' is missing");
+    return *it;
+}
+
 template <class T>
 T Number(const Json& line, const char* field, T low, T high) {
-    const Json& v = line.at(field);
+    const Json& v = Need(line, field);
     if (!v.is_number() || (std::is_integral_v<T> && !v.is_number_integer()))
         Bad(std::string(field) + " must be a number");
     const T value = v.get<T>();
@@ -62,7 +68,7 @@ std::pair<int, int> ScreenSize(const Json& value) {
 }
 
 std::uint64_t Hash(const Json& line) {
-    const Json& v = line.at("hash");
+    const Json& v = Need(line, "hash");
     const std::string text = v.is_string() ? v.get<std::string>() : std::string();
     std::uint64_t hash = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), hash, 16);
@@ -76,17 +82,17 @@ ReplaySetup ReadSetup(const Json& line) {
     ReplaySetup setup;
     setup.seed = Number<std::uint64_t>(line, "seed", 0, UINT64_MAX);
     setup.clock = Number<std::int64_t>(line, "clock", 0, std::int64_t{1} << 40);
-    if (!line.at("content").is_string()) Bad("content must be the content's fingerprint");
+    if (!Need(line, "content").is_string()) Bad("content must be the content's fingerprint");
     setup.content = line["content"].get<std::string>();
-    const Json& settings = line.at("settings");
+    const Json& settings = Need(line, "settings");
     if (!settings.is_object()) Bad("settings must be an object");
     OnlyFields(settings, {"frame-time", "autoplay", "levels", "summary", "screen"});
     setup.frameTime = Number<double>(settings, "frame-time", 1e-6, 1.0);
     setup.autoplay = Flag(settings, "autoplay");
     setup.summary = Flag(settings, "summary");
     setup.levels = settings.contains("levels") ? Number<long>(settings, "levels", 1, 1000000) : -1;
-    std::tie(setup.width, setup.height) = ScreenSize(settings.at("screen"));
-    if (!line.at("save").is_object()) Bad("save must be an object");
+    std::tie(setup.width, setup.height) = ScreenSize(Need(settings, "screen"));
+    if (!Need(line, "save").is_object()) Bad("save must be an object");
     setup.save = line["save"];
     return setup;
 }
