@@ -150,17 +150,14 @@ ReplayLoad LoadReplayFile(const std::filesystem::path& file) {
                 lastHash = frame;
                 continue;
             }
-            OnlyFields(line, {"frame", "seconds", "screen", "input"});
+            OnlyFields(line, {"frame", "seconds", "screen", "paused", "input"});
             if (frame <= lastInput || frame <= lastHash) Bad("frames go in order, one line of input each");
             lastInput = frame;
             if (line.contains("seconds")) part.seconds = Number<double>(line, "seconds", 0.0, 3600.0);
             if (line.contains("screen")) part.screen = ScreenSize(line["screen"]);
+            if (line.contains("paused")) part.paused = Flag(line, "paused");
             if (line.contains("input")) {
-                scratch.pointerDown = scratch.pointerUp = false;
-                scratch.keysDown.reset();
-                scratch.keysUp.reset();
-                scratch.scroll = 0.0f;
-                scratch.typed.clear();
+                engine::ClearFrameChanges(scratch);
                 if (auto problem = engine::ApplyInputChanges(line["input"], scratch)) Bad(*problem);
                 part.input = line["input"];
             }
@@ -189,6 +186,7 @@ std::string ReplayFrameLine(long frame, const ReplayFrame& part) {
     Json line = {{"frame", frame}};
     if (part.seconds) line["seconds"] = *part.seconds;
     if (part.screen) line["screen"] = {part.screen->first, part.screen->second};
+    if (part.paused) line["paused"] = *part.paused;
     if (!part.input.is_null()) line["input"] = part.input;
     if (part.hash) line["hash"] = engine::HashText(*part.hash);
     return line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";

@@ -13,7 +13,8 @@
 // that change play ("frame-time", "autoplay", "levels", "summary") with the screen size, and
 // the save the run began from. Then, by frame, what changed at the frame's input step (the
 // input as engine/platform/InputChanges.h writes it, the frame's seconds when they differ from
-// "frame-time", the screen size when it changed), the state hash every 60 frames, and the last
+// "frame-time", the screen size when it changed, "paused" when the run paused or went on), the
+// state hash every 60 frames, and the last
 // frame with its hash. Unknown fields are refused, so a program never plays a file it cannot
 // read in full; a new kind of input is a new field of "input".
 
@@ -46,6 +47,7 @@ struct ReplaySetup {
 struct ReplayFrame {
     std::optional<double> seconds;
     std::optional<std::pair<int, int>> screen;
+    std::optional<bool> paused;       // the run paused or went on (the window's focus, a press)
     nlohmann::ordered_json input;     // null when the input did not change
     std::optional<std::uint64_t> hash;
 };

@@ -63,6 +63,11 @@ std::optional<RunFailure> ReplaySession::Prepare(Options& options) {
     const ReplaySetup& setup = replay.setup;
     options.seed = setup.seed;
     options.frameTime = setup.frameTime;
+    // The surface (or window) of the recorded shape, unless asked for another.
+    if (options.windowWidth == 0) {
+        options.windowWidth = setup.width;
+        options.windowHeight = setup.height;
+    }
     expectedEnd = replay.LastFrame();
     if (options.frames >= 0 && options.frames < expectedEnd) expectedEnd = options.frames;
     options.frames = expectedEnd;
@@ -117,6 +122,7 @@ std::optional<RunFailure> ReplaySession::Attach(const Options& options, engine::
             if (part != replay.frames.end()) {
                 if (part->second.screen) lastScreen = *part->second.screen;
                 if (!part->second.input.is_null()) engine::ApplyInputChanges(part->second.input, frame);
+                if (part->second.paused) engine::Application::SetPaused(*part->second.paused);
             }
             // A window resized during the replay does not change the game's screen.
             engine::Screen::SetSize(lastScreen.first, lastScreen.second);
@@ -166,10 +172,11 @@ void ReplaySession::RecordFrame(const engine::InputFrame& frame, engine::Runtime
     if (seconds != replay.setup.frameTime) part.seconds = seconds;
     const std::pair<int, int> screen{engine::Screen::Width(), engine::Screen::Height()};
     if (screen != lastScreen) part.screen = lastScreen = screen;
+    if (engine::Application::Paused() != lastPaused) part.paused = lastPaused = engine::Application::Paused();
     nlohmann::ordered_json changes = engine::InputChanges(lastInput, frame);
     if (!changes.empty()) part.input = std::move(changes);
     lastInput = frame;
-    if (part.seconds || part.screen || !part.input.is_null())
+    if (part.seconds || part.screen || part.paused || !part.input.is_null())
         Write(ReplayFrameLine(static_cast<long>(runtime.GetTime().frameCount), part));
 }
 

@@ -63,4 +63,5 @@ private:
     std::string writeProblem;        // the first write of the recording that failed
     engine::InputFrame lastInput;
     std::pair<int, int> lastScreen{0, 0};
+    bool lastPaused = false;
 };

@@ -12,6 +12,7 @@ find_package(SDL2 REQUIRED)
 find_package(OpenGL REQUIRED)
 find_package(GLEW REQUIRED)
 find_package(Freetype REQUIRED)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 
 set(ROADWRECK_WARNINGS -Wall -Wextra)
 

@@ -8,11 +8,11 @@ build=${BUILD_DIR:-build}
 sanitized=${SANITIZE_BUILD_DIR:-$build-asan}
 jobs=${JOBS:-$(nproc)}
 
-# The game reaches the engine through its public headers only, and those stay free of SDL, GL
-# and Bullet: no such include, and no include of a header private to an engine module (in
-# detail/ or gl/), in game/, in app/ or in a public engine header. The engine knows nothing
-# of the game: no file of it includes one of game/ or app/.
-foreign='#[[:space:]]*include[[:space:]]*[<"](SDL|GL/|GLES|EGL/|bt[A-Z][A-Za-z]*\.h|Bullet|LinearMath/)'
+# The game reaches the engine through its public headers only, and those stay free of SDL, GL,
+# OpenAL and Bullet: no such include, and no include of a header private to an engine module (in
+# detail/ or gl/), in game/, in app/ or in a public engine header. The engine knows nothing of
+# the game: no file of it includes one of game/ or app/.
+foreign='#[[:space:]]*include[[:space:]]*[<"](SDL|GL/|AL/|GLES|EGL/|bt[A-Z][A-Za-z]*\.h|Bullet|LinearMath/)'
 private='#[[:space:]]*include[[:space:]]*"engine/[^"]*/(detail|gl)/'
 gameward='#[[:space:]]*include[[:space:]]*[<"](\.\./)*(game|app)/'
 crossings=$( {
@@ -22,7 +22,7 @@ crossings=$( {
     grep -rnE --include='*.h' --include='*.cpp' "$gameward" engine || true
 } )
 if [ -n "$crossings" ]; then
-    echo "include across the engine/game line (SDL, GL and Bullet stay inside the engine, the game outside it):" >&2
+    echo "include across the engine/game line (SDL, GL, OpenAL and Bullet stay inside the engine, the game outside it):" >&2
     echo "$crossings" >&2
     exit 1
 fi
@@ -46,6 +46,16 @@ cmake --build "$build" -j "$jobs"
 # llvmpipe renders the image tests; a fixed thread count keeps its output repeatable.
 export LP_NUM_THREADS=2
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" --timeout 600
+
+# The installed game: it starts from any folder, and its desktop entry and metadata validate.
+prefix=$(mktemp -d)
+elsewhere=$(mktemp -d)
+trap 'rm -rf "$prefix" "$elsewhere"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+test -s "$prefix/share/roadwreck/screenshots/level.png"
+(cd "$elsewhere" && "$prefix/bin/roadwreck" --headless --frames 30 --data-dir "$elsewhere/data")
+desktop-file-validate "$prefix"/share/applications/*.desktop
+appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
 
 [ "${SANITIZE:-1}" = 0 ] && exit 0
 generator=()

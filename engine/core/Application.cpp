@@ -7,6 +7,8 @@ namespace engine {
 namespace {
 int targetFrameRate = -1;
 bool quitRequested = false;
+bool paused = false;
+bool pauseOnFocusLoss = false;
 std::optional<std::chrono::system_clock::time_point> pinnedStart;
 }  // namespace
 
@@ -15,6 +17,19 @@ int Application::TargetFrameRate() { return targetFrameRate; }
 void Application::Quit() { quitRequested = true; }
 bool Application::QuitRequested() { return quitRequested; }
 void Application::ResetQuit() { quitRequested = false; }
+
+void Application::SetPaused(bool value) {
+    if (paused == value) return;
+    paused = value;
+    PauseChanged().Raise(value);
+}
+bool Application::Paused() { return paused; }
+Event<bool>& Application::PauseChanged() {
+    static Event<bool> event;
+    return event;
+}
+void Application::SetPauseOnFocusLoss(bool value) { pauseOnFocusLoss = value; }
+bool Application::PauseOnFocusLoss() { return pauseOnFocusLoss; }
 
 std::chrono::system_clock::time_point Application::WallClock() {
     if (!pinnedStart) return std::chrono::system_clock::now();

@@ -1,9 +1,11 @@
 #pragma once
-// Application-wide settings the game asks of the platform: target frame rate, quit, and the
-// wall clock.
+// Application-wide settings the game asks of the platform: target frame rate, quit, the pause
+// a window takes when it loses the focus, and the wall clock.
 
 #include <chrono>
 #include <optional>
+
+#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -17,6 +19,18 @@ public:
     static bool QuitRequested();
     /// Clears the quit request (a new run in the same process, as tests do).
     static void ResetQuit();
+
+    /// While paused, frames run only their input step and drawing: no clock moves, no physics,
+    /// no component or routine runs. Raises PauseChanged when the state changes (sound goes
+    /// quiet there, a pause card shows).
+    static void SetPaused(bool paused);
+    static bool Paused();
+    /// Raised with the new state whenever the pause begins or ends.
+    static Event<bool>& PauseChanged();
+    /// Whether losing the window's focus pauses (off by default; the program turns it on
+    /// unless told not to). Any press ends the pause, and that press goes no further.
+    static void SetPauseOnFocusLoss(bool value);
+    static bool PauseOnFocusLoss();
 
     /// The date and time the game reads: the system's, or while a start is pinned, that start
     /// plus the runtime's unscaled clock (so a recorded run and its replay read the same).

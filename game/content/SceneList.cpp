@@ -13,6 +13,8 @@
 #include "game/content/LevelSceneBuilder.h"
 #include "game/content/MainSceneBuilder.h"
 #include "game/content/MainSceneSettings.h"
+#include "game/content/ReplayTuningReader.h"
+#include "game/content/SoundReader.h"
 
 namespace fs = std::filesystem;
 
@@ -70,7 +72,9 @@ std::vector<engine::SceneEntry> BuildSceneList(const fs::path& contentDir) {
     CarAssetCache cars;
     std::vector<LevelDescription> levels;
     for (const auto& [number, file] : files) levels.push_back(ReadLevelDescription(content, file, tuning, cars));
-    const MainSceneSettings& settings = tuning.mainScene;
+    MainSceneSettings settings = tuning.mainScene;
+    settings.sounds = ReadSounds(content);
+    settings.replay = ReadCrashReplayTuning(content);
 
     std::vector<engine::SceneEntry> entries;
     entries.push_back({"Main", [settings](engine::Scene& scene) { BuildMainScene(scene, settings); }});

@@ -20,13 +20,7 @@ InputFrame Frame(glm::vec2 at, bool down, bool held, bool up) {
     return f;
 }
 
-void ClearPerFrame(InputFrame& f) {
-    f.pointerDown = f.pointerUp = false;
-    f.keysDown.reset();
-    f.keysUp.reset();
-    f.scroll = 0.0f;
-    f.typed.clear();
-}
+void ClearPerFrame(InputFrame& f) { engine::ClearFrameChanges(f); }
 
 void ExpectSame(const InputFrame& a, const InputFrame& b) {
     EXPECT_EQ(a.pointerPosition, b.pointerPosition);
@@ -38,6 +32,13 @@ void ExpectSame(const InputFrame& a, const InputFrame& b) {
     EXPECT_EQ(a.keysUp, b.keysUp);
     EXPECT_EQ(a.scroll, b.scroll);
     EXPECT_EQ(a.typed, b.typed);
+    EXPECT_EQ(a.padHeld, b.padHeld);
+    EXPECT_EQ(a.padDown, b.padDown);
+    EXPECT_EQ(a.padUp, b.padUp);
+    EXPECT_EQ(a.padAxes, b.padAxes);
+    EXPECT_EQ(a.focused, b.focused);
+    EXPECT_EQ(a.focusChanged, b.focusChanged);
+    EXPECT_EQ(a.pointerFromKeys, b.pointerFromKeys);
 }
 
 // Frames written as changes and read back from an empty start are the frames again, bit for
@@ -60,6 +61,23 @@ TEST(InputChanges, FramesRebuildExactlyFromTheirChanges) {
     release.keysUp.set(static_cast<std::size_t>(Key::F1));
     release.keysHeld.reset(static_cast<std::size_t>(Key::F1));
     frames.push_back(release);
+    InputFrame pad = release;
+    ClearPerFrame(pad);
+    pad.padDown.set(static_cast<std::size_t>(engine::PadButton::South));
+    pad.padHeld = pad.padDown;
+    pad.padAxes[static_cast<std::size_t>(engine::PadAxis::LeftX)] = -0.8f;
+    pad.pointerDown = pad.pointerHeld = pad.pointerFromKeys = true;  // the pad's finger went down
+    pad.focused = false;
+    pad.focusChanged = true;
+    frames.push_back(pad);
+    InputFrame padUp = pad;
+    ClearPerFrame(padUp);
+    padUp.padUp.set(static_cast<std::size_t>(engine::PadButton::South));
+    padUp.padHeld.reset();
+    padUp.padAxes[static_cast<std::size_t>(engine::PadAxis::LeftX)] = 0.0f;
+    padUp.pointerUp = true;
+    padUp.pointerHeld = padUp.pointerFromKeys = false;
+    frames.push_back(padUp);
 
     InputFrame rebuilt;
     for (std::size_t i = 1; i < frames.size(); ++i) {
@@ -80,6 +98,9 @@ TEST(InputChanges, MalformedChangesAreRefusedAndChangeNothing) {
         R"({"press":true,"release":true})",
         R"({"keysDown":["A"],"keysUp":["A"]})",
         R"({"pad":{"a":true}})",
+        R"({"padDown":["NoSuchButton"]})",
+        R"({"padAxes":{"Sideways":0.5}})",
+        R"({"focus":1})",
         R"([1,2])",
     };
     for (const char* text : cases) {
