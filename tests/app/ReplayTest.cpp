@@ -115,6 +115,22 @@ TEST_F(ReplayTest, AnEditedFileStopsAtTheFirstFrameThatDiffers) {
     }
 }
 
+// The window lost the focus at 60 and a press at 100 ended the pause: the replay pauses and goes
+// on at the same frames, whatever its own window does.
+TEST_F(ReplayTest, APauseReplaysAtItsFrames) {
+    WriteFile(dir / "pause.script", "60 focus off\n100 tap 360 600\n");
+    const fs::path file = dir / "pause.jsonl";
+    ASSERT_EQ(Record(file, {"--frames", "200", "--input-script", (dir / "pause.script").string()}).status, 0);
+    const std::string text = ReadFile(file);
+    ASSERT_NE(text.find(R"({"frame":60,"paused":true)"), std::string::npos) << text;
+    const ProgramOutcome run = Replay(file);
+    EXPECT_EQ(run.status, 0) << run.err;
+    WriteFile(dir / "unpaused.jsonl", std::regex_replace(text, std::regex(R"("paused":true,)"), ""));
+    const ProgramOutcome unpaused = Replay(dir / "unpaused.jsonl");
+    EXPECT_EQ(unpaused.status, 1);
+    EXPECT_NE(unpaused.err.find("frame 60 differs"), std::string::npos) << unpaused.err;
+}
+
 TEST_F(ReplayTest, FilesThatCannotBePlayedAreRefusedWithOneLine) {
     const fs::path file = dir / "short.jsonl";
     ASSERT_EQ(Record(file, {"--frames", "120"}).status, 0);
