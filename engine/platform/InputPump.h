@@ -62,8 +62,9 @@ public:
     void SetFeedsEventSystem(bool value) { feedsEventSystem = value; }
 
     /// Where a replay's frames come from: while set, each input step drops what devices,
-    /// scripts and pushes gave and lets `source` fill the frame instead (its per-frame fields
-    /// cleared first); devices are still polled, so a window can be closed.
+    /// scripts and pushes gave and lets `source` fill the whole frame instead (its per-frame
+    /// fields cleared first; the keys' finger and the pause are in it already); devices are
+    /// still polled, so a window can be closed.
     using FrameSource = std::function<void(InputFrame&)>;
     void SetFrameSource(FrameSource source) { frameSource = std::move(source); }
     /// Hears every frame's input once it is fixed, before the UI sees it (a recording).
