@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/platform/InputChanges.h"
 #include "engine/platform/InputState.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -92,14 +93,7 @@ void InputPump::PollInput() {
 
     InputFrame& f = CurrentInputFrame();
     const glm::vec2 before = f.pointerPosition;
-    f.pointerDown = f.pointerUp = false;
-    f.keysDown.reset();
-    f.keysUp.reset();
-    f.padDown.reset();
-    f.padUp.reset();
-    f.focusChanged = false;
-    f.scroll = 0.0f;
-    f.typed.clear();
+    ClearFrameChanges(f);
     if (frameSource) {
         queue.clear();
         frameSource(f);
