@@ -45,7 +45,6 @@ std::optional<fs::path> MakeDataDir(std::string& problem) {
 }  // namespace
 
 ReplaySession::~ReplaySession() {
-    if (!file.empty()) engine::Application::PinWallClock(std::nullopt);
     if (fd >= 0) ::close(fd);
     std::error_code ignored;
     if (!dataDir.empty()) fs::remove_all(dataDir, ignored);

@@ -1,43 +1,46 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/RunState.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
 
 namespace {
-int targetFrameRate = -1;
-bool quitRequested = false;
-bool paused = false;
-bool pauseOnFocusLoss = false;
-std::optional<std::chrono::system_clock::time_point> pinnedStart;
+// The settings of one run: no target, no quit request, not paused, a focus loss does not pause.
+struct Settings {
+    int targetFrameRate = -1;
+    bool quitRequested = false;
+    bool paused = false;
+    bool pauseOnFocusLoss = false;
+    Event<bool> pauseChanged;
+    std::optional<std::chrono::system_clock::time_point> pinnedStart;  // a recording's or a replay's
+};
+Settings& Run() { return RunLocal<Settings>(); }
 }  // namespace
 
-void Application::SetTargetFrameRate(int fps) { targetFrameRate = fps; }
-int Application::TargetFrameRate() { return targetFrameRate; }
-void Application::Quit() { quitRequested = true; }
-bool Application::QuitRequested() { return quitRequested; }
-void Application::ResetQuit() { quitRequested = false; }
+void Application::SetTargetFrameRate(int fps) { Run().targetFrameRate = fps; }
+int Application::TargetFrameRate() { return Run().targetFrameRate; }
+void Application::Quit() { Run().quitRequested = true; }
+bool Application::QuitRequested() { return Run().quitRequested; }
 
 void Application::SetPaused(bool value) {
-    if (paused == value) return;
-    paused = value;
+    if (Run().paused == value) return;
+    Run().paused = value;
     PauseChanged().Raise(value);
 }
-bool Application::Paused() { return paused; }
-Event<bool>& Application::PauseChanged() {
-    static Event<bool> event;
-    return event;
-}
-void Application::SetPauseOnFocusLoss(bool value) { pauseOnFocusLoss = value; }
-bool Application::PauseOnFocusLoss() { return pauseOnFocusLoss; }
+bool Application::Paused() { return Run().paused; }
+Event<bool>& Application::PauseChanged() { return Run().pauseChanged; }
+void Application::SetPauseOnFocusLoss(bool value) { Run().pauseOnFocusLoss = value; }
+bool Application::PauseOnFocusLoss() { return Run().pauseOnFocusLoss; }
 
 std::chrono::system_clock::time_point Application::WallClock() {
+    const auto& pinnedStart = Run().pinnedStart;
     if (!pinnedStart) return std::chrono::system_clock::now();
     const Runtime* runtime = Runtime::CurrentOrNull();
     const double seconds = runtime ? runtime->GetTime().unscaledTime : 0.0;
     return *pinnedStart + std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
 }
 
-void Application::PinWallClock(std::optional<std::chrono::system_clock::time_point> start) { pinnedStart = start; }
+void Application::PinWallClock(std::optional<std::chrono::system_clock::time_point> start) { Run().pinnedStart = start; }
 
 }  // namespace engine
