@@ -23,13 +23,22 @@ void AddRunExtras(std::vector<engine::SceneEntry>& scenes, const Options& option
 
 namespace {
 
+// The costliest frames by frame number (counted from 1, as the trace counts them).
+nlohmann::ordered_json WorstFramesOf(const engine::FrameTimes& times) {
+    nlohmann::ordered_json frames = nlohmann::ordered_json::array();
+    for (const auto& [index, ms] : times.WorstFrames(10)) frames.push_back({{"frame", index + 1}, {"ms", ms}});
+    return frames;
+}
+
 nlohmann::ordered_json FiguresOf(const engine::FrameTimes& times) {
     return {{"frames", times.Count()},
             {"medianMs", times.Median()},
             {"p99Ms", times.Percentile(0.99)},
             {"worstMs", times.Worst()},
             {"worstAfterFirstMs", times.WorstAfterFirst()},
-            {"meanMs", times.Mean()}};
+            {"meanMs", times.Mean()},
+            {"p99OverMedian", times.Median() > 0.0 ? times.Percentile(0.99) / times.Median() : 0.0},
+            {"worstFrames", WorstFramesOf(times)}};
 }
 
 }  // namespace
