@@ -13,7 +13,10 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/ParticlePoolObject.h"
+#include <memory>
+
 #include "game/gameplay/traffic/CarAsset.h"
+#include "game/gameplay/traffic/CarMeshes.h"
 #include "game/gameplay/traffic/TrafficLayers.h"
 #include "game/presentation/CameraShakePreset.h"
 #include "game/presentation/SlowmotionPreset.h"
@@ -40,6 +43,8 @@ struct CarBuildOptions {
     SlowmotionPreset slowmotionPreset;
     /// Every this-many crashed cars get the full crash view.
     int carCrashToShowUniqueCam = 3;
+    /// Meshes shared by the level's cars (none: each car makes its own).
+    std::shared_ptr<CarMeshes> meshes;
 };
 
 /// Builds a car of `asset` under `parent` (the active scene's root when null) at the world
