@@ -200,11 +200,7 @@ void SurfacePass::PrepareBatches() {
         mirrored[i] = glm::determinant(glm::mat3(item.renderer->GetTransform().LocalToWorld())) < 0.0f;
         keyed.push_back(static_cast<std::uint32_t>(i));
     }
-    auto key = [&](std::uint32_t i) {
-        const Item& item = opaque[i];
-        return std::make_tuple(reinterpret_cast<std::uintptr_t>(item.renderer->Mesh().get()), item.subMesh,
-                               item.variant.Index(), item.material->Cull() == CullMode::Off, mirrored[i]);
-    };
+    auto key = [&](std::uint32_t i) { return KeyOf(opaque[i], mirrored[i]); };
     std::sort(keyed.begin(), keyed.end(), [&](std::uint32_t a, std::uint32_t b) {
         const auto ka = key(a), kb = key(b);
         return ka != kb ? ka < kb : a < b;
@@ -218,13 +214,50 @@ void SurfacePass::PrepareBatches() {
             lead[keyed[first]] = static_cast<std::int32_t>(runs.size());
             Run run{0, static_cast<std::uint32_t>(end - first)};
             for (std::size_t k = first; k < end; ++k) {
-                const Item& item = opaque[keyed[k]];
                 if (k > first) lead[keyed[k]] = DrawnInRun;
-                const glm::mat4& model = item.renderer->GetTransform().LocalToWorld();
-                const glm::mat3 normalMatrix = item.variant.lit ? glm::transpose(glm::inverse(glm::mat3(model))) : glm::mat3(1.0f);
-                const std::size_t record =
-                    stream.Add(model, normalMatrix, item.material->Color(), glm::vec3(item.material->EmissionColor()));
+                const std::size_t record = AddRecord(opaque[keyed[k]]);
                 if (k == first) run.firstRecord = static_cast<std::uint32_t>(record);
+            }
+            runs.push_back(run);
+        }
+        first = end;
+    }
+    stream.Upload();
+}
+
+SurfacePass::BatchKey SurfacePass::KeyOf(const Item& item, bool mirrored) {
+    return std::make_tuple(reinterpret_cast<std::uintptr_t>(item.renderer->Mesh().get()), item.subMesh, item.variant.Index(),
+                           item.material->Cull() == CullMode::Off, mirrored, static_cast<int>(item.material->Blend()));
+}
+
+std::size_t SurfacePass::AddRecord(const Item& item) {
+    const glm::mat4& model = item.renderer->GetTransform().LocalToWorld();
+    const glm::mat3 normalMatrix = item.variant.lit ? glm::transpose(glm::inverse(glm::mat3(model))) : glm::mat3(1.0f);
+    return stream.Add(model, normalMatrix, item.material->Color(), glm::vec3(item.material->EmissionColor()));
+}
+
+void SurfacePass::PrepareTransparentRuns() {
+    // Neighbours in the back-to-front order that are copies of one surface draw as one batch:
+    // a batch draws its copies in order, so nothing blends differently.
+    const std::size_t count = transparent.size();
+    mirrored.assign(count, 0);
+    lead.assign(count, DrawnAlone);
+    for (std::size_t i = 0; i < count; ++i)
+        mirrored[i] = glm::determinant(glm::mat3(transparent[i].renderer->GetTransform().LocalToWorld())) < 0.0f;
+    runs.clear();
+    stream.Clear();
+    for (std::size_t first = 0; first < count;) {
+        std::size_t end = first + 1;
+        if (!transparent[first].variant.texture) {
+            const BatchKey key = KeyOf(transparent[first], mirrored[first]);
+            while (end < count && KeyOf(transparent[end], mirrored[end]) == key) ++end;
+        }
+        if (end - first > 1) {
+            lead[first] = static_cast<std::int32_t>(runs.size());
+            Run run{static_cast<std::uint32_t>(AddRecord(transparent[first])), static_cast<std::uint32_t>(end - first)};
+            for (std::size_t k = first + 1; k < end; ++k) {
+                lead[k] = DrawnInRun;
+                AddRecord(transparent[k]);
             }
             runs.push_back(run);
         }
@@ -316,10 +349,14 @@ void SurfacePass::DrawTransparent(const ViewState& view, FrameContext& frame) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
-    for (const Item& item : transparent) {
+    PrepareTransparentRuns();
+    for (std::size_t i = 0; i < transparent.size(); ++i) {
+        if (lead[i] == DrawnInRun) continue;
+        const Item& item = transparent[i];
         if (item.material->Blend() == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        DrawItem(item, view, frame);
+        if (lead[i] >= 0) DrawRun(item, runs[static_cast<std::size_t>(lead[i])], view, frame);
+        else DrawItem(item, view, frame);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -368,7 +405,7 @@ bool SurfacePass::Warm(const LightingState& lighting, GLuint hardShadowMap, GLui
                 if (!v.texture) break;
             }
             // Batches read the per-copy values from a buffer: the driver translates that layout apart.
-            if (state == 0 && !v.texture) {
+            if (!v.texture) {
                 stream.Bind(0);
                 glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, 2);
                 InstanceStream::Unbind();

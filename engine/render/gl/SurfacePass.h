@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/gl/FrameContext.h"
@@ -60,8 +61,15 @@ private:
     static constexpr std::int32_t DrawnAlone = -1;
     static constexpr std::int32_t DrawnInRun = -2;  // drawn with the run of a nearer copy
 
+    /// What copies of one batch have in common: mesh, sub-mesh, program, culling, winding, blend.
+    using BatchKey = std::tuple<std::uintptr_t, std::uint32_t, int, bool, bool, int>;
+    static BatchKey KeyOf(const Item& item, bool mirrored);
+    /// Streams the per-copy values of `item`; returns its record.
+    std::size_t AddRecord(const Item& item);
     /// Groups the opaque items into runs of copies and streams their per-copy values.
     void PrepareBatches();
+    /// The same for neighbours in the transparent list (rebuilds the lists the opaque runs used).
+    void PrepareTransparentRuns();
     /// One draw of every copy of `run`, led by `item`.
     void DrawRun(const Item& item, const Run& run, const ViewState& view, FrameContext& frame);
     SurfaceProgram* Use(const SurfaceVariant& variant, const ViewState& view, const LightingState& lighting);
@@ -77,9 +85,9 @@ private:
     std::uint64_t viewSerial = 0;
     std::vector<Item> opaque;
     std::vector<Item> transparent;
-    // Batches of the opaque items, rebuilt each view; the lists keep their storage.
-    std::vector<std::int32_t> lead;        // per opaque item: its run, DrawnAlone or DrawnInRun
-    std::vector<std::uint8_t> mirrored;    // per opaque item: its placement turns the winding
+    // Batches of the opaque, then the transparent items, rebuilt each view; the lists keep their storage.
+    std::vector<std::int32_t> lead;        // per item: its run, DrawnAlone or DrawnInRun
+    std::vector<std::uint8_t> mirrored;    // per item: its placement turns the winding
     std::vector<std::uint32_t> keyed;      // the batchable items by batch, nearest first
     std::vector<Run> runs;
     InstanceStream stream;
