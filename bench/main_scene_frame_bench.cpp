@@ -360,26 +360,26 @@ int main(int argc, char** argv) {
     if (quality == "all") qualities = {"as-built", "high", "low"};
     else qualities = {quality};
     for (long level = 1; level <= levels; ++level) {
-    if (level > 1) {
-        // The next level as the game loads it: behind the cover, from the saved level number.
-        if (SaveLoadData* data = SLS::Data()) data->Game.Level.SetValue(static_cast<int>(level));
-        if (GameC* game = GameC::Instance()) game->LoadLevel();
-        engine::FrameTimes cover, coverRender;
-        RunToUncover(shell, runtime, true, cover, coverRender);
-        if (PerfomanceOptimizator* optimizer = engine::FindObjectOfType<PerfomanceOptimizator>()) engine::Destroy(optimizer);
-    }
-    for (const std::string& q : qualities) {
-        if (q == "high") engine::ApplyRenderQuality(engine::RenderQuality::High());
-        else if (q == "low") engine::ApplyRenderQuality(engine::RenderQuality::Low());
-        else if (q != "as-built") {
-            std::fprintf(stderr, "main_scene_frame_bench: unknown quality '%s'\n", q.c_str());
-            return 2;
+        if (level > 1) {
+            // The next level as the game loads it: behind the cover, from the saved level number.
+            if (SaveLoadData* data = SLS::Data()) data->Game.Level.SetValue(static_cast<int>(level));
+            if (GameC* game = GameC::Instance()) game->LoadLevel();
+            engine::FrameTimes cover, coverRender;
+            RunToUncover(shell, runtime, true, cover, coverRender);
+            if (PerfomanceOptimizator* optimizer = engine::FindObjectOfType<PerfomanceOptimizator>()) engine::Destroy(optimizer);
         }
-        Run run;
-        run.name = "level " + std::to_string(level) + " " + q;
-        TimeFrames(shell, frames, withReference ? &reference : nullptr, run);
-        Print(run, frames);
-    }
+        for (const std::string& q : qualities) {
+            if (q == "high") engine::ApplyRenderQuality(engine::RenderQuality::High());
+            else if (q == "low") engine::ApplyRenderQuality(engine::RenderQuality::Low());
+            else if (q != "as-built") {
+                std::fprintf(stderr, "main_scene_frame_bench: unknown quality '%s'\n", q.c_str());
+                return 2;
+            }
+            Run run;
+            run.name = "level " + std::to_string(level) + " " + q;
+            TimeFrames(shell, frames, withReference ? &reference : nullptr, run);
+            Print(run, frames);
+        }
     }
     shell.Close();
     runtime.Shutdown();

@@ -3,12 +3,12 @@
 // to the part of the main camera's view that can receive shadows (within the shadow distance,
 // between the lowest and the highest receiver), so that its texels go where they are seen.
 
-#include "engine/render/Light.h"
-#include "engine/render/gl/FrameContext.h"
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Light.h"
+#include "engine/render/gl/FrameContext.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/InstanceStream.h"
 #include "engine/render/gl/RenderTargets.h"
