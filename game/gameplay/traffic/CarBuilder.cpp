@@ -81,7 +81,7 @@ std::shared_ptr<engine::Mesh> WheelMesh(const CarWheel& wheel) {
 }
 
 // The car's materials, one per palette colour, shared by its renderers (each renderer makes
-// its own copy when it is tweened), and its box meshes by size.
+// its own copy when it is tweened), and its box and wheel meshes from the store of shapes.
 class Paints {
 public:
     Paints(const CarPalette& palette, CarMeshes& meshes) : palette(palette), meshes(meshes) {

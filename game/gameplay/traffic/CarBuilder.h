@@ -5,6 +5,8 @@
 // out unarmed: every collider off, so until the wheel comes close it costs the physics step
 // next to nothing.
 
+#include <memory>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -13,8 +15,6 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/ParticlePoolObject.h"
-#include <memory>
-
 #include "game/gameplay/traffic/CarAsset.h"
 #include "game/gameplay/traffic/CarMeshes.h"
 #include "game/gameplay/traffic/TrafficLayers.h"
