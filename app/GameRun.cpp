@@ -149,7 +149,7 @@ int RunGame(const Options& options, const char* argv0) {
     } catch (const ContentError& e) {
         return Fail(e.what(), 1);
     }
-    if (!options.summary.empty() && !WriteRunSummary(options.summary, shell, runtime) && status == 0) status = 1;
+    if (!options.summary.empty() && !WriteRunSummary(options.summary, options.trace, shell, runtime) && status == 0) status = 1;
     runtime.Shutdown();
     audio.Close();
     engine::Prefs::Save();

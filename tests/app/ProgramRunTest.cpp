@@ -220,6 +220,13 @@ TEST_F(ProgramRunTest, TheBotWinsThreeLevelsAndItsSummaryBalances) {
         EXPECT_EQ(level["coinsAfter"].get<long long>(), earned - spent) << level.dump();
     }
     EXPECT_GT(summary["frameCost"]["frames"].get<long>(), 0);
+    // The costliest frame comes with the level it was in and the events the trace holds near it.
+    const nlohmann::json& worst = summary["frameCost"]["worstFrames"].at(0);
+    EXPECT_DOUBLE_EQ(worst["ms"].get<double>(), summary["frameCost"]["worstMs"].get<double>());
+    EXPECT_GE(worst["level"].get<int>(), 0);
+    EXPECT_LE(worst["level"].get<int>(), 3);
+    EXPECT_TRUE(worst["events"].is_array());
+    EXPECT_GE(summary["frameCost"]["p99OverMedian"].get<double>(), 1.0);
 
     // The balance the summary shows is the one saved.
     const nlohmann::json prefs = nlohmann::json::parse(ReadFile(data / "prefs.json"));
