@@ -52,6 +52,17 @@ public:
     static void Save();
     /// Number of times the file was replaced since Open (tests and figures read it).
     static long WriteCount();
+
+    /// Makes the writes of its lifetime one: values set meanwhile reach the file in a single
+    /// replacement (and a Save() asked for meanwhile is done after it) when the outermost batch
+    /// ends, so a crash leaves all of them or none.
+    class WriteBatch {
+    public:
+        WriteBatch();
+        ~WriteBatch();
+        WriteBatch(const WriteBatch&) = delete;
+        WriteBatch& operator=(const WriteBatch&) = delete;
+    };
 };
 
 }  // namespace engine
