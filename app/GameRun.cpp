@@ -64,7 +64,10 @@ int RunDemo(const Options& options, const std::optional<engine::InputScript>& sc
 
 // Outputs that lost data in this run were each reported once when it happened; the exit
 // status says so too.
-bool AnOutputFailed() { return EventTrace::Failed() || engine::Prefs::WriteFailed() || engine::Analytics::WriteFailed(); }
+bool AnOutputFailed() {
+    return EventTrace::Failed() || engine::Prefs::WriteFailed() || engine::Prefs::SavingFailed() ||
+           engine::Analytics::WriteFailed();
+}
 
 }  // namespace
 
@@ -98,8 +101,9 @@ int RunGame(const Options& options, const char* argv0) {
         return Fail(e.what(), 1);
     }
 
-    if (!options.trace.empty() && !EventTrace::Open(options.trace))
-        return Fail("--trace: cannot write '" + engine::Printable(options.trace.string()) + "'", 2);
+    std::string traceProblem;
+    if (!options.trace.empty() && !EventTrace::Open(options.trace, &traceProblem))
+        return Fail("--trace: cannot write '" + engine::Printable(options.trace.string()) + "': " + traceProblem, 2);
     engine::Prefs::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
 
     engine::AppShell shell(ShellOptionsOf(options));
@@ -121,7 +125,9 @@ int RunGame(const Options& options, const char* argv0) {
     runtime.Shutdown();
     engine::Prefs::Save();
     EventTrace::Close();
+    // Before the store is closed: closing forgets how its writes went.
+    const bool outputFailed = AnOutputFailed();
     engine::Prefs::Close();
-    if (status == 0 && AnOutputFailed()) status = 1;
+    if (status == 0 && outputFailed) status = 1;
     return status;
 }

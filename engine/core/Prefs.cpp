@@ -54,6 +54,7 @@ struct Store {
     bool open = false;
     bool writable = false;           // the folder is ours and prefs.json may be replaced
     bool stopReported = false;       // the reason this run does not save was logged
+    bool savingFailed = false;       // ...and it is a fault, not another program owning the folder
     bool writeFailed = false;        // a write failed since Open
     bool failureReported = false;    // the present run of failing writes was logged
     bool backupReported = false;     // a backup that cannot be refreshed was logged
@@ -99,9 +100,10 @@ void Put(std::string_view key, Json value) {
 }
 
 // From here on this run reads but never writes; the first reason is the one the player sees.
-void StopSaving(const std::string& reason) {
+void StopSaving(const std::string& reason, bool fault = true) {
     Store& s = S();
     s.writable = false;
+    s.savingFailed = s.savingFailed || fault;
     if (s.stopReported) return;
     s.stopReported = true;
     Log::Warning("prefs: " + reason + "; this run will not save its progress");
@@ -146,7 +148,8 @@ bool ClaimFolder() {
         const int error = errno;
         ::close(fd);
         StopSaving(error == EWOULDBLOCK ? "another program is using the data folder " + Quoted(s.dir)
-                                        : "cannot lock " + Quoted(lock) + ": " + std::strerror(error));
+                                        : "cannot lock " + Quoted(lock) + ": " + std::strerror(error),
+                   error != EWOULDBLOCK);
         return false;
     }
     s.lockFd = fd;
@@ -372,6 +375,7 @@ void Prefs::Close() {
 bool Prefs::IsOpen() { return S().open; }
 bool Prefs::CanSave() { return S().open && S().writable; }
 bool Prefs::WriteFailed() { return S().writeFailed; }
+bool Prefs::SavingFailed() { return S().open && S().savingFailed; }
 fs::path Prefs::DataDir() { return S().dir; }
 
 bool Prefs::HasKey(std::string_view key) { return Find(key) != nullptr; }

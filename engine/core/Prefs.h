@@ -29,6 +29,9 @@ public:
     static bool CanSave();
     /// True when a write of this store failed (reported once in the log when it happened).
     static bool WriteFailed();
+    /// True when this run cannot save for a fault of the folder or its files (reported once in
+    /// the log); false when another program owns the folder, as it is meant to.
+    static bool SavingFailed();
     /// The data folder of the open store.
     static std::filesystem::path DataDir();
 

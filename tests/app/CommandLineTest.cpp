@@ -30,6 +30,11 @@ TEST(CommandLine, OptionsThatCannotGoTogetherAreUsageErrors) {
         {{"--frames", "10", "--at-frame", "10", "--screenshot", "a.png"}, nullptr},
         {{"--at-frame", "500", "--screenshot", "a.png"}, nullptr},
         {{"--frames", "9223372036854775808"}, "--frames expects"},
+        {{"--levels", "3"}, "--levels counts the bot's won levels; it needs --autoplay"},
+        {{"--levels", "3", "--autoplay"}, nullptr},
+        {{"--demo", "--autoplay"}, "it cannot be used with --demo"},
+        {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
+        {{"--headless", "--frames=3", "--headless"}, "--headless is given twice"},
     };
     for (const Row& row : rows) {
         const ParseResult parsed = ParseCommandLine(row.args);

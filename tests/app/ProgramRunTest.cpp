@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -32,6 +33,15 @@ std::string ReadFile(const fs::path& p) {
 }
 
 void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+// The lines of a run's log that tell of a problem (the rest is "info:" and "debug:").
+int ProblemLines(const std::string& log) {
+    int count = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("info:", 0) != 0 && line.rfind("debug:", 0) != 0) ++count;
+    return count;
+}
 
 struct Outcome {
     int status = -1;
@@ -119,6 +129,59 @@ TEST_F(ProgramRunTest, AnOutputThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(shot.status, 1) << shot.err;
     EXPECT_NE(shot.err.find("cannot write screenshot '/dev/full'"), std::string::npos) << shot.err;
     EXPECT_EQ(shot.err.find("written to"), std::string::npos) << shot.err;
+}
+
+// A trace that cannot be opened is a bad value found before the run, in one line; a data
+// folder the run cannot save in fails the run, as an output lost.
+TEST_F(ProgramRunTest, ATraceOrADataFolderThatCannotBeUsedSaysSoInOneLine) {
+    const Outcome trace = Start({"--no-render", "--frames", "30", "--trace", (dir / "none" / "t.jsonl").string()});
+    EXPECT_EQ(trace.status, 2) << trace.err;
+    EXPECT_EQ(std::count(trace.err.begin(), trace.err.end(), '\n'), 1) << trace.err;
+    EXPECT_NE(trace.err.find("--trace: cannot write"), std::string::npos) << trace.err;
+
+    // Root may write anywhere: the folders are made unusable by what stands in their place.
+    struct Row {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Row rows[] = {
+        {"the data folder is a file", [&] { WriteFile(data, "x"); }},
+        {"its lock is a folder", [&] { fs::create_directories(data / "prefs.lock"); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove_all(data);
+        row.make();
+        const Outcome run = Start({"--no-render", "--frames", "30"});
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(ProblemLines(run.err), 1) << run.err;
+        EXPECT_NE(run.err.find("will not save its progress"), std::string::npos) << run.err;
+    }
+}
+
+// A link in the data folder never takes a write out of it: the run replaces it by a file of
+// its own, says so in one line, and what the link named stays as it was (or missing).
+TEST_F(ProgramRunTest, LinksInTheDataFolderAreReplacedAndWhatTheyNameIsLeftAlone) {
+    const fs::path elsewhere = dir / "elsewhere";
+    for (const char* name : {"analytics.jsonl", "prefs.lock", "prefs.json"}) {
+        for (const bool dangling : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (dangling ? " dangling" : " to a file elsewhere"));
+            fs::remove_all(data);
+            fs::remove(elsewhere);
+            fs::create_directories(data);
+            if (!dangling) WriteFile(elsewhere, "keep");
+            fs::create_symlink(elsewhere, data / name);
+            const Outcome run = Start({"--no-render", "--frames", "30"});
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / name))) << "the link is still there";
+            if (dangling) EXPECT_FALSE(fs::exists(elsewhere)) << "created through the link";
+            else EXPECT_EQ(ReadFile(elsewhere), "keep") << "written through the link";
+            if (std::string(name) != "prefs.json") {
+                EXPECT_EQ(ProblemLines(run.err), 1) << run.err;
+                EXPECT_NE(run.err.find("was a link"), std::string::npos) << run.err;
+            }
+        }
+    }
 }
 
 // The frame-time figures go to standard output; a full one loses them and fails the run.
