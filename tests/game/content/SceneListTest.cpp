@@ -75,7 +75,7 @@ TEST_F(SceneListTest, LevelFilesAreOrderedByTheirNumber) {
 }
 
 // What a hostile row puts at its file.
-enum class Put { Text, Nothing, Fifo, Folder, LinkLoop };
+enum class Put { Text, Nothing, Fifo, Folder, LinkLoop, DanglingLink, LinkToDevice };
 
 struct BadContent {
     const char* what;
@@ -107,12 +107,15 @@ TEST_P(SceneListBadContent, StopsWithOneLineNamingFileFieldAndExpectation) {
     const fs::path dir = MakeContent();
     const fs::path target = dir / c.file;
     if (c.put != Put::Text) fs::remove_all(target);
+    fs::create_directories(target.parent_path());
     switch (c.put) {
         case Put::Text: WriteFile(target, c.text); break;
         case Put::Nothing: break;
         case Put::Fifo: ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0); break;
         case Put::Folder: fs::create_directories(target); break;
         case Put::LinkLoop: fs::create_symlink(target.filename(), target); break;
+        case Put::DanglingLink: fs::create_symlink("missing.json", target); break;
+        case Put::LinkToDevice: fs::create_symlink("/dev/null", target); break;
     }
     try {
         BuildSceneList(dir);
@@ -235,11 +238,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"a folder named like a level", "levels/04.json", Put::Folder, "", "levels/04.json", "",
                    "a regular file"},
         BadContent{"a level file linking to itself", "levels/04.json", Put::LinkLoop, "", "levels/04.json", "",
-                   "a readable file"},
+                   "(it is a link loop)"},
         BadContent{"a tuning file linking to itself", "tuning.json", Put::LinkLoop, "", "tuning.json", "",
                    "a readable file"},
         BadContent{"a levels folder linking to itself", "levels", Put::LinkLoop, "", "levels", "",
-                   "a folder of level files"},
+                   "a folder of content files *.json (it is a link loop)"},
+        // Every folder says what it holds that cannot be read, whichever reader lists it.
+        BadContent{"a folder among the looks", "looks/old", Put::Folder, "", "looks/old", "",
+                   "a content file *.json (it is a folder)"},
+        BadContent{"a FIFO among the looks", "looks/dusk.json", Put::Fifo, "", "looks/dusk.json", "", "(it is a FIFO)"},
+        BadContent{"a dangling link among the looks", "looks/dusk.json", Put::DanglingLink, "", "looks/dusk.json", "",
+                   "(it is a link to nothing)"},
+        BadContent{"a look linking to itself", "looks/dusk.json", Put::LinkLoop, "", "looks/dusk.json", "",
+                   "(it is a link loop)"},
+        BadContent{"a looks folder linking to itself", "looks", Put::LinkLoop, "", "looks", "", "(it is a link loop)"},
+        BadContent{"a FIFO named as a car", "cars/sedan.json", Put::Fifo, "", "levels/01.json", "/cars/0/kind",
+                   "(cars/sedan.json is a FIFO)"},
+        BadContent{"a folder named as a car", "cars/sedan.json", Put::Folder, "", "levels/01.json", "/cars/0/kind",
+                   "(cars/sedan.json is a folder)"},
+        BadContent{"a device named as a car", "cars/sedan.json", Put::LinkToDevice, "", "levels/01.json", "/cars/0/kind",
+                   "(cars/sedan.json is a device)"},
+        BadContent{"a FIFO among the cars no level names", "cars/spare.json", Put::Fifo, "", "cars/spare.json", "",
+                   "(it is a FIFO)"},
         BadContent{"a look that is no object", "levels/03.json", Put::Text, R"({"name":"C","look":3})", "levels/03.json",
                    "/look", "an object"},
         BadContent{"a misspelt look member", "levels/03.json", Put::Text,
