@@ -97,6 +97,14 @@ std::string ManyMembers(int count) {
     for (int i = 0; i < count; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
     return text + "}}";
 }
+// A level of `count` sedans in two lanes, 9 m apart, and a finish of `walls` walls of 25 x 20 bricks.
+std::string Crowded(int count, int walls) {
+    nlohmann::json level = {{"name", "B"}, {"road", {{"length", 400}}}};
+    for (int i = 0; i < count; ++i)
+        level["cars"].push_back({{"kind", "sedan"}, {"position", {i % 2 ? -2.5 : 2.5, 0, 30 + 9 * i}}});
+    level["finish"] = {{"wallCount", walls}, {"bricksPerRow", 25}, {"bricksPerColumn", 20}};
+    return level.dump();
+}
 // A level file with one more member, named `name`.
 std::string WithMember(const std::string& name) { return R"({"name":"A",)" + nlohmann::json(name).dump() + ":1}"; }
 
@@ -151,6 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "levels/02.json", "/cars/0/position", "z from -15 to 35"},
         BadContent{"a car without a place", "levels/02.json", Put::Text, R"({"name":"B","cars":[{"kind":"sedan"}]})",
                    "levels/02.json", "/cars/0/position", "three numbers"},
+        // What a level may cost: cars apart, and bounded bodies, so that it plays at the pace of the others.
+        BadContent{"two cars on one spot", "levels/02.json", Put::Text,
+                   R"({"name":"B","cars":[{"kind":"sedan","position":[0,0,30]},{"kind":"sedan","position":[2,0,5]},)"
+                   R"({"kind":"sedan","position":[0.5,0,32]}]})",
+                   "levels/02.json", "/cars/2/position", "a place clear of car 0 (sedan at [0, 0, 30]): their bounds overlap"},
+        BadContent{"more cars than a level may hold", "levels/02.json", Put::Text, Crowded(33, 1), "levels/02.json",
+                   "/cars", "32"},
+        BadContent{"walls of too many bricks", "levels/02.json", Put::Text, Crowded(2, 7), "levels/02.json", "/finish",
+                   "walls of at most 3000 bricks in a level (these have 3500)"},
+        BadContent{"too many bodies", "levels/02.json", Put::Text, Crowded(32, 5), "levels/02.json", "/cars",
+                   "at most 4000 bodies in a level: cars, bricks and props (there are 4132)"},
         BadContent{"a misspelt car member", "levels/02.json", Put::Text,
                    R"({"name":"B","cars":[{"kind":"sedan","position":[0,0,30],"sped":3}]})", "levels/02.json",
                    "/cars/0/sped", "known here: kind, position, speed"},
