@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../GameTestSupport.h"
+#include "support/ChildProcess.h"
 #include "engine/core/GameObject.h"
 #include "game/content/ContentError.h"
 #include "game/content/SceneList.h"
@@ -310,6 +311,29 @@ TEST_F(SceneListTest, AContentFolderThatCannotBeSearchedIsOneLineNeverAnAbort) {
             EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
         }
     }
+}
+
+// A folder the program may not list is said in one line, like a file it may not read. Root
+// lists every folder, so the read runs without root's rights.
+TEST_F(SceneListTest, ALooksFolderThatCannotBeListedIsOneLine) {
+    const fs::path dir = MakeContent();
+    fs::create_directories(dir / "looks");
+    fs::permissions(dir / "looks", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    if (!testsupport::RunsAsRoot()) fs::permissions(dir / "looks", fs::perms::owner_exec);
+    const int outcome = testsupport::RunInChild(
+        [&] {
+            try {
+                BuildSceneList(dir);
+                return 1;
+            } catch (const ContentError& e) {
+                const bool named = e.File() == (dir / "looks").string() &&
+                                   e.Expected().find("Permission denied") != std::string::npos;
+                return named && std::string(e.what()).find('\n') == std::string::npos ? 0 : 2;
+            }
+        },
+        true);
+    fs::permissions(dir / "looks", fs::perms::owner_all);
+    EXPECT_EQ(outcome, 0) << "1: no error, 2: not the folder's line";
 }
 
 TEST_F(SceneListTest, ALevelFileThatLeadsOutsideTheContentFolderIsRefused) {
