@@ -275,16 +275,18 @@ TEST_F(ProgramRunTest, TheBotWinsThreeLevelsAndItsSummaryBalances) {
 
 namespace {
 
-// The saved level, and the coins saved plus those spent on the upgrades saved (an upgrade at
-// level L has cost 100 + 200 + ... + 100 L): purchases leave it as it is, a reward adds to it.
+// The saved level, the coins saved plus those spent on the upgrades saved (an upgrade at
+// level L has cost 100 + 200 + ... + 100 L: purchases leave it as it is, a reward adds to it),
+// and the level analytics reports next.
 struct SavedProgress {
     int level = 0;
     long long worth = 0;
+    int analyticsLevel = 1;
     bool operator==(const SavedProgress&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const SavedProgress& p) {
-    return out << "level " << p.level << ", worth " << p.worth << " coins";
+    return out << "level " << p.level << ", worth " << p.worth << " coins, analytics at Level_" << p.analyticsLevel;
 }
 
 SavedProgress SavedIn(const fs::path& data) {
@@ -295,7 +297,7 @@ SavedProgress SavedIn(const fs::path& data) {
         const long long level = upgrade["Level"]["Value"].get<long long>();
         worth += 100 * level * (level + 1) / 2;
     }
-    return {game["Level"]["Value"].get<int>(), worth};
+    return {game["Level"]["Value"].get<int>(), worth, prefs.value("AH_GA_Level", 1)};
 }
 
 // The trace's events in order ("OnLevelEnd", ...), each with its argument when it has one.
@@ -351,7 +353,7 @@ TEST_F(ProgramRunTest, AKillAtAnyMomentOfTheWinScreenLeavesTheRewardOnceAndTheLe
     ASSERT_LT(indexOf("OnRewardLanded", 1), indexOf("OnShowFadeUI", 2));
     ASSERT_GT(indexOf("OnRewardLanded", 2), indexOf("OnShowFadeUI", 3));
 
-    const SavedProgress beforeFirstWin{1, afterFirstWin.worth - rewards[0]};
+    const SavedProgress beforeFirstWin{1, afterFirstWin.worth - rewards[0], 1};
     struct Row {
         const char* moment;
         const char* event;  // the trace line the kill follows
