@@ -10,6 +10,8 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/ui/SceneFaderContoller.h"
 
 class BotPlayer : public engine::Component {
 public:
@@ -43,6 +45,8 @@ private:
     void WinScreen();
     void TapAt(glm::vec2 at);
     bool LevelReady() const;
+    // Looks up, once per level load rather than every frame, the objects the bot watches.
+    void FindLevelObjects();
 
     Phase phase = Phase::WaitLevel;
     int wins = 0;  // levels won in this run
@@ -51,4 +55,5 @@ private:
     double lastTap = -1.0;     // unscaled clock of the last tap
     int heldFrames = 0;
     int shopTaps = 0;
+    engine::Ref<SceneFaderContoller> fader;  // the cover that blocks input while it moves
 };

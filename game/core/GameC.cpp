@@ -11,7 +11,6 @@
 #include "game/core/LevelsController.h"
 #include "game/core/SaturatedSum.h"
 #include "game/core/SLS.h"
-#include "game/presentation/SlowmotionController.h"
 #include "game/services/AnalyticsHelper.h"
 
 void GameC::Start() {
@@ -87,6 +86,6 @@ void GameC::NextLevel() {
 }
 
 void GameC::RestartLevel() {
-    if (SlowmotionController* slowmotion = SlowmotionController::Instance()) slowmotion->SetTimeScale(1.0f);
+    OnLevelRestart.Raise();
     LoadLevel();
 }

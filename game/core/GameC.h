@@ -26,6 +26,8 @@ public:
     engine::Event<int> OnLevelLoaded;
     /// Raised when the level is decided.
     engine::Event<bool> OnLevelEnd;
+    /// Raised by RestartLevel before the level loads again (the slow motion ends there).
+    engine::Event<> OnLevelRestart;
 
     /// Runs before the default order, so its first-frame step is the first of the main scene.
     int ExecutionOrder() const override { return -1; }
@@ -55,8 +57,8 @@ public:
     bool WinCommitted() const { return winCommitted; }
     /// UnloadLevel(true) unless the win already moved the saved level on, then LoadLevel().
     void NextLevel();
-    /// Time scale back to 1, then LoadLevel() with the same level; after a committed win the
-    /// saved level is the next one, so this goes on like NextLevel.
+    /// Raises OnLevelRestart (time scale back to 1), then LoadLevel() with the same level; after
+    /// a committed win the saved level is the next one, so this goes on like NextLevel.
     void RestartLevel();
 
 private:

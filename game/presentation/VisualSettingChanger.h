@@ -32,7 +32,6 @@ public:
 
     /// Listens to the game controller's OnLevelLoaded.
     void Start() override;
-    void OnDestroy() override;
 
     /// The look of scene `sceneId` (1 or more): none for an empty list, a random one with
     /// randomSettings, else entry (sceneId - 1) mod count.
@@ -41,5 +40,6 @@ public:
     void SetVisualSettings(int sceneId);
 
 private:
-    engine::Ref<GameC> levelSource;
+    // Heard from the first frame until destruction, also while disabled.
+    engine::Subscriptions untilDestroyed;
 };

@@ -18,18 +18,9 @@ void CoinsUI::Init() {
     BaseUIBehaviour::Init();
     SaveLoadData* data = SLS::Data();
     if (!data) return;
-    if (!following) {
-        data->Game.Coins.OnValueChanged.Subscribe(this, &CoinsUI::Coins_OnValueChanged);
-        following = true;
-    }
+    // A second Init leaves the one subscription as it is.
+    untilDestroyed.Connect(data->Game.Coins.OnValueChanged, this, &CoinsUI::Coins_OnValueChanged);
     ShowBalance();
-}
-
-void CoinsUI::OnDestroy() {
-    if (!following) return;
-    if (SaveLoadData* data = SLS::Data())
-        data->Game.Coins.OnValueChanged.Unsubscribe(this, &CoinsUI::Coins_OnValueChanged);
-    following = false;
 }
 
 void CoinsUI::Coins_OnValueChanged(int) { ShowBalance(); }

@@ -31,8 +31,6 @@ public:
     void HoldBack(int coins);
     /// The held-back `coins` have arrived: shows them with a pulse.
     void Release(int coins);
-    /// Stops following the balance.
-    void OnDestroy() override;
     /// The coin icon's rectangle, where the coins of a reward burst land (give it to
     /// BuildCoinAnimator as the target); nullptr before the counter is built.
     engine::RectTransform* CoinIcon() const;
@@ -41,7 +39,8 @@ private:
     void Coins_OnValueChanged(int coins);
     void ShowBalance();
 
-    bool following = false;
+    // Heard from the first frame until destruction, also while disabled.
+    engine::Subscriptions untilDestroyed;
     int heldBack = 0;   // coins in the balance the counter does not show yet
     int shown = -1;     // the count on the label; -1 before the first
 };

@@ -10,24 +10,20 @@
 #include "game/core/PlayerStats.h"
 #include "game/economy/UpgradeController.h"
 
-void Finish::OnEnable() { ListenToTrigger(); }
-
-void Finish::OnDisable() { StopListeningToTrigger(); }
-
-void Finish::ListenToTrigger() {
-    // A finish put together after it was enabled gets its trigger on its first frame.
-    if (listenedTrigger.Get() == finishCameraTrigger.Get()) return;
-    StopListeningToTrigger();
-    if (FinishAreaTrigger* trigger = finishCameraTrigger.Get()) {
-        trigger->OnWheelEntered.Subscribe(this, &Finish::FinishCameraTrigger_OnWheelEntered);
-        listenedTrigger = trigger;
-    }
+void Finish::OnEnable() {
+    // The last disable ended what the finish listened to.
+    listenedTrigger = nullptr;
+    ListenToTrigger();
 }
 
-void Finish::StopListeningToTrigger() {
-    if (FinishAreaTrigger* trigger = listenedTrigger.Get())
-        trigger->OnWheelEntered.Unsubscribe(this, &Finish::FinishCameraTrigger_OnWheelEntered);
-    listenedTrigger = nullptr;
+void Finish::ListenToTrigger() {
+    // A finish put together after it was enabled gets its trigger on its first frame (the
+    // builder sets the trigger once).
+    if (listenedTrigger.Get() == finishCameraTrigger.Get()) return;
+    if (FinishAreaTrigger* trigger = finishCameraTrigger.Get()) {
+        Listen(trigger->OnWheelEntered, &Finish::FinishCameraTrigger_OnWheelEntered);
+        listenedTrigger = trigger;
+    }
 }
 
 void Finish::Start() {
@@ -38,18 +34,10 @@ void Finish::Start() {
         if (FinishSegment* last = segments.back().Get()) endFinishPosition = last->GetTransform().Position().z;
     }
     for (const engine::Ref<FinishSegmentWall>& handle : walls)
-        if (FinishSegmentWall* wall = handle.Get()) wall->OnWheelEntered.Subscribe(this, &Finish::Finish_OnWheelEntered);
+        if (FinishSegmentWall* wall = handle.Get()) untilDestroyed.Connect(wall->OnWheelEntered, this, &Finish::Finish_OnWheelEntered);
     bricks.clear();
     if (engine::GameObject* holder = wallsHolder.Get())
         for (engine::Rigidbody* brick : holder->GetComponentsInChildren<engine::Rigidbody>(true)) bricks.emplace_back(brick);
-}
-
-void Finish::OnDestroy() {
-    for (const engine::Ref<FinishSegment>& handle : segments)
-        if (FinishSegment* segment = handle.Get())
-            segment->OnTriggeredEvent.Unsubscribe(this, &Finish::FinishSegment_Triggered);
-    for (const engine::Ref<FinishSegmentWall>& handle : walls)
-        if (FinishSegmentWall* wall = handle.Get()) wall->OnWheelEntered.Unsubscribe(this, &Finish::Finish_OnWheelEntered);
 }
 
 void Finish::InitSegments() {
@@ -58,7 +46,7 @@ void Finish::InitSegments() {
     for (const engine::Ref<FinishSegment>& handle : segments) {
         if (FinishSegment* segment = handle.Get()) {
             segment->SetMultiplier(multiplier);
-            segment->OnTriggeredEvent.Subscribe(this, &Finish::FinishSegment_Triggered);
+            untilDestroyed.Connect(segment->OnTriggeredEvent, this, &Finish::FinishSegment_Triggered);
         }
         multiplier += multipliersStep;
     }

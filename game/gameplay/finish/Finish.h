@@ -81,12 +81,8 @@ public:
 
     /// Listens to the entry trigger.
     void OnEnable() override;
-    /// Stops listening to the entry trigger.
-    void OnDisable() override;
     /// Labels the segments, measures the finish, listens to the walls, collects the bricks.
     void Start() override;
-    /// Stops listening to the segments and the walls.
-    void OnDestroy() override;
 
     /// Gives the segments their multipliers, one step more each, and listens to them.
     void InitSegments();
@@ -114,8 +110,10 @@ public:
 
 private:
     void ListenToTrigger();
-    void StopListeningToTrigger();
 
+    // The trigger listened to since the last enable.
     engine::Ref<FinishAreaTrigger> listenedTrigger;
+    // The segments and walls are heard from the first frame until destruction.
+    engine::Subscriptions untilDestroyed;
     bool won = false;
 };
