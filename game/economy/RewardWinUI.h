@@ -6,7 +6,7 @@
 // The reward is in the balance, and the saved level is the next one, from the moment the
 // panel shows (one write through GameC::CommitWin): the count-up and the burst only show what
 // is already saved, so no moment of the screen can lose the reward or pay it twice. Until the
-// coins land the counter holds the reward back, so it still counts up when they arrive.
+// coins land the counter holds the reward back, so the player still sees it arrive with them.
 
 #include <string>
 
