@@ -115,6 +115,12 @@ const std::vector<Flag>& Flags() {
              o.summary = v;
              return std::nullopt;
          }},
+        {"--audio-out", "FILE", "write the game's mixed sound to FILE (WAV) instead of the sound card",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--audio-out expects a file";
+             o.audioOut = v;
+             return std::nullopt;
+         }},
     };
     return flags;
 }

@@ -8,6 +8,7 @@
 #include "RunExtras.h"
 #include "ScriptFile.h"
 #include "demo/DemoScene.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogConsole.h"
@@ -109,6 +110,22 @@ int RunGame(const Options& options, const char* argv0) {
     engine::AppShell shell(ShellOptionsOf(options));
     if (!shell.Open(runtime)) return Fail(shell.Error(), 1);
     Schedule(script, runtime);
+    // The sound card in a window; a headless run has none unless its sound goes to a file.
+    engine::AudioSettings sound;
+    sound.output = !options.audioOut.empty() ? engine::AudioOutput::File
+                   : options.headless       ? engine::AudioOutput::None
+                                            : engine::AudioOutput::Device;
+    sound.file = options.audioOut;
+    engine::Audio audio(sound);
+    if (!audio.Open() && sound.output == engine::AudioOutput::File)
+        return Fail("--audio-out: " + audio.OpenError(), 2);
+    runtime.AddSubsystem(&audio);
+    // Leaves the runtime before the audio goes, on every way out of this function.
+    struct Leave {
+        engine::Runtime& runtime;
+        engine::Audio& audio;
+        ~Leave() { runtime.RemoveSubsystem(&audio); }
+    } leave{runtime, audio};
 
     AddRunExtras(scenes, options);
     runtime.SetBuildList(std::move(scenes));
@@ -123,11 +140,12 @@ int RunGame(const Options& options, const char* argv0) {
     }
     if (!options.summary.empty() && !WriteRunSummary(options.summary, shell, runtime) && status == 0) status = 1;
     runtime.Shutdown();
+    audio.Close();
     engine::Prefs::Save();
     EventTrace::Close();
     // Before the store is closed: closing forgets how its writes went.
     const bool outputFailed = AnOutputFailed();
     engine::Prefs::Close();
-    if (status == 0 && outputFailed) status = 1;
+    if (status == 0 && (outputFailed || audio.WriteFailed())) status = 1;
     return status;
 }

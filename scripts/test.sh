@@ -8,10 +8,10 @@ build=${BUILD_DIR:-build}
 sanitized=${SANITIZE_BUILD_DIR:-$build-asan}
 jobs=${JOBS:-$(nproc)}
 
-# The game reaches the engine through its public headers only, and those stay free of SDL, GL
-# and Bullet: no such include, and no include of a header private to an engine module (in
+# The game reaches the engine through its public headers only, and those stay free of SDL, GL,
+# OpenAL and Bullet: no such include, and no include of a header private to an engine module (in
 # detail/ or gl/), in game/, in app/ or in a public engine header.
-foreign='#[[:space:]]*include[[:space:]]*[<"](SDL|GL/|GLES|EGL/|bt[A-Z][A-Za-z]*\.h|Bullet|LinearMath/)'
+foreign='#[[:space:]]*include[[:space:]]*[<"](SDL|GL/|AL/|GLES|EGL/|bt[A-Z][A-Za-z]*\.h|Bullet|LinearMath/)'
 private='#[[:space:]]*include[[:space:]]*"engine/[^"]*/(detail|gl)/'
 crossings=$( {
     grep -rnE --include='*.h' --include='*.cpp' "$foreign|$private" game app || true
@@ -19,7 +19,7 @@ crossings=$( {
         xargs -0 grep -nE "$foreign|$private" || true
 } )
 if [ -n "$crossings" ]; then
-    echo "include across the engine/game line (SDL, GL and Bullet stay inside the engine):" >&2
+    echo "include across the engine/game line (SDL, GL, OpenAL and Bullet stay inside the engine):" >&2
     echo "$crossings" >&2
     exit 1
 fi

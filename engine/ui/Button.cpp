@@ -32,6 +32,7 @@ void Button::OnPointerUp(const PointerEventData&) {
 
 void Button::OnPointerClick(const PointerEventData&) {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    OnAnyClick.Raise();
     onClick.Raise();
 }
 

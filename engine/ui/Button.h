@@ -22,6 +22,8 @@ public:
 
     /// Raised on a click while the button is interactable.
     Event<> onClick;
+    /// Raised on the click of any button, before its own onClick.
+    static inline Event<> OnAnyClick;
 
     /// The button's own switch; off refuses clicks and shows the disabled tint.
     bool Interactable() const { return interactable; }

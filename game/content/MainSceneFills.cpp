@@ -1,7 +1,9 @@
 #include "game/content/MainSceneFills.h"
 
+#include "game/audio/SoundFill.h"
 #include "game/content/FeatureFills.h"
 #include "game/content/LevelLooksFill.h"
+#include "game/presentation/replay/CrashReplayFill.h"
 #include "game/services/RateAndQualityFill.h"
 #include "game/ui/CarBreakableUIFill.h"
 #include "game/ui/tutorial/TutorialFill.h"
@@ -16,6 +18,8 @@ const std::vector<MainSceneFill>& MainSceneFills() {
         FillRateAndQuality,
         FillTutorials,
         FillQAConsole,
+        FillSound,
+        FillCrashReplay,
     };
     return fills;
 }

@@ -2,6 +2,10 @@
 // The scene settings of the main scene, read from content/tuning.json. The defaults are the
 // values the game ships with.
 
+#include <vector>
+
+#include "game/audio/GameSound.h"
+#include "game/presentation/replay/CrashReplayTuning.h"
 #include "game/presentation/PresentationTuning.h"
 #include "game/ui/SceneFaderAnimationKind.h"
 
@@ -20,6 +24,10 @@ struct MainSceneSettings {
     SceneFaderAnimationKind sceneFader = SceneFaderAnimationKind::BlackScreen;
     /// The camera rig, the lens effects and the slow motion and shake of a car hit.
     PresentationTuning presentation;
+    /// The sounds of content/sounds/, rendered once when the main scene is made.
+    std::vector<GameSound> sounds;
+    /// The recording of crashes and the replay of the best one on the win screen.
+    CrashReplayTuning replay;
 };
 
 class ContentNode;

@@ -13,6 +13,8 @@
 #include "game/content/LevelSceneBuilder.h"
 #include "game/content/MainSceneBuilder.h"
 #include "game/content/MainSceneSettings.h"
+#include "game/content/ReplayTuningReader.h"
+#include "game/content/SoundReader.h"
 
 namespace fs = std::filesystem;
 
@@ -61,7 +63,9 @@ std::vector<engine::SceneEntry> BuildSceneList(const fs::path& contentDir) {
     // Cars are read as the levels name them; what else their folder holds that no read could
     // use is said too, as in every other content folder.
     content.Files("cars", ".json");
-    const MainSceneSettings& settings = tuning.mainScene;
+    MainSceneSettings settings = tuning.mainScene;
+    settings.sounds = ReadSounds(content);
+    settings.replay = ReadCrashReplayTuning(content);
 
     std::vector<engine::SceneEntry> entries;
     entries.push_back({"Main", [settings](engine::Scene& scene) { BuildMainScene(scene, settings); }});

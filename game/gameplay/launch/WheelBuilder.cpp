@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/PoolGenerator.h"
 #include "game/gameplay/launch/LaunchLayers.h"
+#include "game/gameplay/launch/WheelCarHits.h"
 
 namespace {
 
@@ -165,6 +166,7 @@ WheelBuild BuildWheel(const WheelSetup& setup, engine::Transform* parent, const 
     collider->SetHeight(setup.width);
 
     Wheel* wheel = root->AddComponent<Wheel>();
+    root->AddComponent<WheelCarHits>();
     wheel->maxMoveSpeed = setup.maxMoveSpeed;
     wheel->boundary = setup.boundary;
     wheel->forceDirection = setup.forceDirection;

@@ -280,6 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "(cars/sedan.json is a device)"},
         BadContent{"a FIFO among the cars no level names", "cars/spare.json", Put::Fifo, "", "cars/spare.json", "",
                    "(it is a FIFO)"},
+        BadContent{"a dangling link among the sounds", "sounds/boom.json", Put::DanglingLink, "", "sounds/boom.json", "",
+                   "(it is a link to nothing)"},
         BadContent{"a look that is no object", "levels/03.json", Put::Text, R"({"name":"C","look":3})", "levels/03.json",
                    "/look", "an object"},
         BadContent{"a misspelt look member", "levels/03.json", Put::Text,
