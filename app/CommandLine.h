@@ -27,6 +27,9 @@ struct Options {
     long levels = -1;                  // stop after this many won levels; -1 plays on
     std::filesystem::path summary;     // write the run summary (JSON) at exit (empty: none)
     std::filesystem::path audioOut;    // write the mixed sound to this WAV file instead of a device (empty: none)
+    int windowWidth = 0;               // window or headless surface size (0: the default)
+    int windowHeight = 0;
+    bool pauseOnFocusLoss = true;      // losing the window's focus pauses the game
     bool help = false;
 };
 

@@ -10,6 +10,7 @@
 #include "demo/DemoScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogConsole.h"
 #include "engine/core/LogText.h"
@@ -20,6 +21,7 @@
 #include "engine/platform/AppShell.h"
 #include "engine/platform/InputPump.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/text/Font.h"
 #include "game/content/ContentError.h"
 #include "game/content/SceneList.h"
 #include "game/core/EventTrace.h"
@@ -41,6 +43,8 @@ engine::ShellOptions ShellOptionsOf(const Options& options) {
     shell.frames = options.frames;
     shell.screenshot = options.screenshot;
     shell.screenshotFrame = options.screenshotFrame;
+    shell.windowWidth = options.windowWidth;
+    shell.windowHeight = options.windowHeight;
     // The summary carries the frame cost figures, so a summary run times its frames.
     shell.printFrameTimes = options.printFrameTimes || !options.summary.empty();
     return shell;
@@ -94,6 +98,8 @@ int RunGame(const Options& options, const char* argv0) {
         return Fail("--content: " + *problem, 2);
     }
 
+    if (auto fonts = FindFontDir(contentDir)) engine::Font::SetFontFolder(fonts->string());
+
     engine::Runtime runtime;
     std::vector<engine::SceneEntry> scenes;
     try {
@@ -106,8 +112,13 @@ int RunGame(const Options& options, const char* argv0) {
     if (!options.trace.empty() && !EventTrace::Open(options.trace, &traceProblem))
         return Fail("--trace: cannot write '" + engine::Printable(options.trace.string()) + "': " + traceProblem, 2);
     engine::Prefs::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+    engine::Application::SetPauseOnFocusLoss(options.pauseOnFocusLoss);
 
-    engine::AppShell shell(ShellOptionsOf(options));
+    engine::ShellOptions shellOptions = ShellOptionsOf(options);
+    // The window comes back where it was; a copy that does not own the folder keeps nothing there.
+    shellOptions.windowPlaceFile = engine::Prefs::DataDir() / "window.json";
+    shellOptions.saveWindowPlace = engine::Prefs::CanSave();
+    engine::AppShell shell(shellOptions);
     if (!shell.Open(runtime)) return Fail(shell.Error(), 1);
     Schedule(script, runtime);
     // The sound card in a window; a headless run has none unless its sound goes to a file.
@@ -126,6 +137,9 @@ int RunGame(const Options& options, const char* argv0) {
         engine::Audio& audio;
         ~Leave() { runtime.RemoveSubsystem(&audio); }
     } leave{runtime, audio};
+    // A paused run (the window lost the focus) is a silent one: every sound holds where it is.
+    const engine::ScopedConnection quietWhilePaused =
+        engine::Application::PauseChanged().Connect([&audio](bool paused) { audio.SetPaused(paused); });
 
     AddRunExtras(scenes, options);
     runtime.SetBuildList(std::move(scenes));

@@ -8,6 +8,7 @@ packages=(
   libopenal-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 libgl-dev libegl-dev mesa-utils
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -44,6 +44,16 @@ cmake --build "$build" -j "$jobs"
 export LP_NUM_THREADS=2
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" --timeout 600
 
+# The installed game: it starts from any folder, and its desktop entry and metadata validate.
+prefix=$(mktemp -d)
+elsewhere=$(mktemp -d)
+trap 'rm -rf "$prefix" "$elsewhere"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+test -s "$prefix/share/roadwreck/screenshots/level.png"
+(cd "$elsewhere" && "$prefix/bin/roadwreck" --headless --frames 30 --data-dir "$elsewhere/data")
+desktop-file-validate "$prefix"/share/applications/*.desktop
+appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
+
 [ "${SANITIZE:-1}" = 0 ] && exit 0
 generator=()
 [ ! -f "$sanitized/CMakeCache.txt" ] && command -v ninja >/dev/null && generator=(-G Ninja)

@@ -53,6 +53,7 @@ struct Store {
     long writes = 0;
     bool open = false;
     bool writable = false;           // the folder is ours and prefs.json may be replaced
+    bool heldElsewhere = false;      // another program holds the folder's lock
     bool stopReported = false;       // the reason this run does not save was logged
     bool savingFailed = false;       // ...and it is a fault, not another program owning the folder
     bool writeFailed = false;        // a write failed since Open
@@ -147,6 +148,7 @@ bool ClaimFolder() {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
+        s.heldElsewhere = error == EWOULDBLOCK;
         StopSaving(error == EWOULDBLOCK ? "another program is using the data folder " + Quoted(s.dir)
                                         : "cannot lock " + Quoted(lock) + ": " + std::strerror(error),
                    error != EWOULDBLOCK);
@@ -374,6 +376,7 @@ void Prefs::Close() {
 
 bool Prefs::IsOpen() { return S().open; }
 bool Prefs::CanSave() { return S().open && S().writable; }
+bool Prefs::HeldElsewhere() { return S().open && S().heldElsewhere; }
 bool Prefs::WriteFailed() { return S().writeFailed; }
 bool Prefs::SavingFailed() { return S().open && S().savingFailed; }
 fs::path Prefs::DataDir() { return S().dir; }

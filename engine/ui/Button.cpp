@@ -36,6 +36,12 @@ void Button::OnPointerClick(const PointerEventData&) {
     onClick.Raise();
 }
 
+bool Button::Activate() {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return false;
+    onClick.Raise();
+    return true;
+}
+
 void Button::OnEnable() { RefreshTint(); }
 
 void Button::OnDisable() {

@@ -30,6 +30,9 @@ public:
     void SetInteractable(bool value);
     /// Own switch on, and every enabled canvas group above interactable.
     bool IsInteractable() const;
+    /// Clicks the button without a pointer (keyboard or pad focus), when it is running and
+    /// interactable; true when it clicked.
+    bool Activate();
     /// True between a press on the button and its release.
     bool IsPressed() const { return pressed; }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/bot/BotPlayer.h"
 #include "game/bot/RunRecord.h"
+#include "game/presentation/CrashViewWatch.h"
 
 void AddRunObjects(std::vector<engine::SceneEntry>& scenes, const RunObjects& objects) {
     const bool record = objects.record || objects.stopAfterWonLevels > 0;
@@ -12,9 +13,12 @@ void AddRunObjects(std::vector<engine::SceneEntry>& scenes, const RunObjects& ob
     auto buildMain = std::move(scenes[0].build);
     scenes[0].build = [buildMain = std::move(buildMain), objects, record](engine::Scene& scene) {
         buildMain(scene);
-        if (record)
-            engine::GameObject::Create("RunRecord")->AddComponent<RunRecord>()->stopAfterWonLevels =
-                objects.stopAfterWonLevels;
+        if (record) {
+            engine::GameObject* holder = engine::GameObject::Create("RunRecord");
+            auto* run = holder->AddComponent<RunRecord>();
+            run->stopAfterWonLevels = objects.stopAfterWonLevels;
+            run->crashViewWatch = holder->AddComponent<CrashViewWatch>();
+        }
         if (objects.autoplay) engine::GameObject::Create("BotPlayer")->AddComponent<BotPlayer>();
     };
 }

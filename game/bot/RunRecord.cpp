@@ -45,6 +45,7 @@ void RunRecord::GameC_OnLevelLoaded(int sceneId) {
     levels.push_back(record);
     open = levels.size() - 1;
     startFrame = engine::Time::FrameCount();
+    if (CrashViewWatch* watch = crashViewWatch.Get()) watch->ResetCounts();
     startClock = std::chrono::steady_clock::now();
 }
 
@@ -55,6 +56,9 @@ void RunRecord::GameC_OnLevelEnd(bool playerWin) {
     record.won = record.won || playerWin;
     // The level counters are set back to 0 on the next level's first frame: read them now.
     record.carsBroken = PlayerStats::CrashedCars;
+    if (const MenuUI* menu = MenuUI::Instance(); playerWin && menu && menu->winUI.Get())
+        if (const Norvex::UI::StarsUI* row = menu->winUI->stars.Get())
+            record.stars = Norvex::UI::WinUI::EarnedStars(static_cast<int>(row->stars.size()));
     record.collectedCoins = PlayerStats::CollectedCoins;
     record.bonusMultiplier = PlayerStats::BonusMultiplier;
     record.frames = engine::Time::FrameCount() - startFrame;
@@ -82,6 +86,10 @@ void RunRecord::CloseLevel() {
         record.frames = engine::Time::FrameCount() - startFrame;
         record.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startClock).count();
     }
+    if (const CrashViewWatch* watch = crashViewWatch.Get()) {
+        record.crashFrames = watch->CrashFrames();
+        record.crashFramesWithoutSubject = watch->CrashFramesWithoutSubject();
+    }
     if (const MenuUI* menu = MenuUI::Instance(); menu && menu->winUI.Get())
         if (const auto* reward = dynamic_cast<const RewardWinUI*>(menu->winUI->rewardWinUI.Get()); reward && record.won)
             record.reward = reward->LastReward();
@@ -102,6 +110,7 @@ nlohmann::ordered_json RunRecord::LevelsJson() {
         entry["scene"] = r.scene;
         entry["won"] = r.won;
         entry["carsBroken"] = r.carsBroken;
+        entry["stars"] = r.stars;
         entry["jointsBroken"] = r.jointsBroken;
         entry["collectedCoins"] = r.collectedCoins;
         // A summed multiplier carries float noise (1.8000002); it is shown as the segment says.
@@ -113,6 +122,8 @@ nlohmann::ordered_json RunRecord::LevelsJson() {
         entry["upgrades"] = {{"Mass", r.upgradeLevels[0]}, {"Power", r.upgradeLevels[1]}, {"Size", r.upgradeLevels[2]}};
         entry["frames"] = r.frames;
         entry["realSeconds"] = r.realSeconds;
+        entry["crashFrames"] = r.crashFrames;
+        entry["crashFramesWithoutSubject"] = r.crashFramesWithoutSubject;
         list.push_back(std::move(entry));
     }
     return list;

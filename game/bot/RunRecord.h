@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/presentation/CrashViewWatch.h"
 
 class CarBreakablePart;
 
@@ -20,6 +22,7 @@ struct LevelRecord {
     int scene = 0;              // the build-list scene it played in
     bool won = false;
     int carsBroken = 0;
+    int stars = 0;              // the win screen's stars (the share of the level's cars wrecked)
     int jointsBroken = 0;       // car parts torn off
     int collectedCoins = 0;     // coins picked up during the level
     float bonusMultiplier = 0.0f;
@@ -30,6 +33,8 @@ struct LevelRecord {
     int upgradeLevels[3] = {0, 0, 0};  // Mass, Power, Size
     long frames = 0;
     double realSeconds = 0.0;
+    long crashFrames = 0;               // frames filmed in a crash view
+    long crashFramesWithoutSubject = 0; // of those, frames with neither the wheel nor a car on screen
 };
 
 class RunRecord : public engine::Component {
@@ -37,6 +42,8 @@ public:
     /// Quit the program when the level after this many won levels starts loading (so the
     /// last reward is in the balance); 0 plays on.
     int stopAfterWonLevels = 0;
+    /// Counts the crash views' frames for each level (none: the record leaves them at 0).
+    engine::Ref<CrashViewWatch> crashViewWatch;
 
     /// The levels of the run so far, the one being played last (unfinished ones included).
     const std::vector<LevelRecord>& Levels() const { return levels; }

@@ -6,6 +6,7 @@
 #include "game/presentation/replay/CrashReplayFill.h"
 #include "game/services/RateAndQualityFill.h"
 #include "game/ui/CarBreakableUIFill.h"
+#include "game/ui/WindowNoticesFill.h"
 #include "game/ui/tutorial/TutorialFill.h"
 #include "game/ui/qa/QAConsoleFill.h"
 
@@ -20,6 +21,7 @@ const std::vector<MainSceneFill>& MainSceneFills() {
         FillQAConsole,
         FillSound,
         FillCrashReplay,
+        FillWindowNotices,
     };
     return fills;
 }

@@ -20,7 +20,8 @@ std::vector<ContentChoice<SceneFaderAnimationKind>> FaderChoices() {
 //    "LevelsController": {"levelOffset": 0},
 //    "SceneLevelsProvider": {"activateNewScene": true},
 //    "SlowmotionController": {"FixedTimeStep": 0.02},
-//    "SceneFaderContoller": {"fader": "FaderBlackScreenAnimation"}}
+//    "SceneFaderContoller": {"fader": "FaderBlackScreenAnimation"},
+//    "GameControls": {"fingerAnchor": [0.5, 0.45], "aimSpeed": 480}}
 // Every section and member may be left out; it then keeps the shipped default.
 MainSceneSettings ReadMainSceneSettings(const ContentNode& scene, int levelCount) {
     MainSceneSettings settings;
@@ -36,5 +37,9 @@ MainSceneSettings ReadMainSceneSettings(const ContentNode& scene, int levelCount
         settings.fixedTimeStep = slowmotion->Number("FixedTimeStep", {0.001, 1.0}, settings.fixedTimeStep);
     if (const auto fader = scene.OptionalObject("SceneFaderContoller"))
         settings.sceneFader = fader->OneOf("fader", FaderChoices());
+    if (const auto controls = scene.OptionalObject("GameControls")) {
+        settings.fingerAnchor = controls->Vec2("fingerAnchor", {0.0, 1.0}, settings.fingerAnchor);
+        settings.aimSpeed = controls->Number("aimSpeed", {0.0, 10000.0}, settings.aimSpeed);
+    }
     return settings;
 }

@@ -22,6 +22,10 @@ struct MainSceneSettings {
     float fixedTimeStep = 0.02f;
     /// SceneFaderContoller: the cover animation between levels.
     SceneFaderAnimationKind sceneFader = SceneFaderAnimationKind::BlackScreen;
+    /// GameControls: where a key's finger lands (fraction of the screen from the bottom-left).
+    glm::vec2 fingerAnchor{0.5f, 0.45f};
+    /// GameControls: pixels per second the turn keys and the stick slide the finger.
+    float aimSpeed = 480.0f;
     /// The camera rig, the lens effects and the slow motion and shake of a car hit.
     PresentationTuning presentation;
     /// The sounds of content/sounds/, rendered once when the main scene is made.

@@ -85,6 +85,9 @@ struct WheelSetup {
     engine::Color speedTextColor{1.0f, 0.95f, 0.55f, 1.0f};
     /// How far above the top of the tyre it floats.
     float speedTextHeight = 0.8f;
+    /// Camera distance at which the read-out has its full size; nearer it shrinks with the
+    /// distance, so a close-up shows it no bigger on screen than the follow view does.
+    float speedTextFullSizeDistance = 10.0f;
 
     // ---- trail and smoke ----
     /// Dust left behind the rolling tyre.

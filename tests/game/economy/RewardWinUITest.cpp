@@ -56,8 +56,8 @@ protected:
         counter = Norvex::UI::BuildCoinsUI(*place);
         engine::GameObject::Create("Menu")->AddComponent<MenuUI>()->coinsUI = counter;
         // The game's own coin flight: ten coins that take about a second and a half to land.
-        engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
-        BuildCoinAnimator(*engine::GameObject::Create("CoinAnimator"), *counter->CoinIcon());
+        auto* pools = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
+        BuildCoinAnimator(*engine::GameObject::Create("CoinAnimator"), *counter->CoinIcon(), *pools);
         win = Norvex::UI::BuildWinScreen(&canvas->GetTransform(), nullptr);
         auto* rewardPlace = dynamic_cast<engine::RectTransform*>(
             win->GetTransform().Find(std::string("Content/Card/") + Norvex::UI::RewardPlaceName));
