@@ -2,8 +2,10 @@
 // What one level may hold, so that every level the reader accepts plays at about the pace of
 // the shipped ones: the cost of a frame grows with the bodies the physics steps, and cars that
 // stand in one another explode into a pile the solver takes seconds per frame to untangle.
-// The limits leave several times the room the largest levels use (fifteen cars of about forty
-// parts, five walls of sixty bricks: under a thousand bodies), and they all live here.
+// The largest level shipped holds ten cars of about forty parts and five walls of sixty bricks
+// (some 800 bodies); the limits leave room for levels of fifteen cars and wider finishes several
+// times over, and a level at every limit still plays at about twice the frame cost. They all
+// live here.
 
 #include <vector>
 
