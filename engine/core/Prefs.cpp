@@ -23,6 +23,7 @@
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogText.h"
+#include "engine/core/RunState.h"
 
 namespace engine {
 
@@ -64,12 +65,18 @@ struct Store {
     int batchDepth = 0;           // open WriteBatch scopes
     bool batchWrite = false;      // a write was held back by the open batch
     bool batchSync = false;       // ...and a flush to disk
+
+    Store() = default;
+    Store(Store&&) = default;
+    Store& operator=(Store&&) = default;
+    // A run that ends with its store still open gives up its data folder with it.
+    ~Store() {
+        if (lockFd >= 0) ::close(lockFd);
+    }
 };
 
-Store& S() {
-    static Store store;
-    return store;
-}
+// The store of the current run: opened by the run, closed when it ends at the latest.
+Store& S() { return RunLocal<Store>(); }
 
 fs::path FilePath() { return S().dir / "prefs.json"; }
 fs::path BackupPath() { return S().dir / "prefs.json.bak"; }
@@ -370,8 +377,10 @@ void Prefs::Open(const fs::path& dataDir) {
 }
 
 void Prefs::Close() {
-    if (S().lockFd >= 0) ::close(S().lockFd);
-    S() = Store{};
+    Store& s = S();
+    if (s.lockFd >= 0) ::close(s.lockFd);
+    s.lockFd = -1;
+    s = Store{};
 }
 
 bool Prefs::IsOpen() { return S().open; }

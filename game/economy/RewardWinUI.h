@@ -36,11 +36,11 @@ public:
     int levelReward = 100;
 
     /// Raised whenever a reward reaches the balance (as the panel shows), with the coins paid.
-    static inline engine::Event<int> OnAnyRewardPaid;
+    static inline engine::RunEvent<int> OnAnyRewardPaid;
     /// Raised when a reward's coin burst starts, with the coins it shows.
-    static inline engine::Event<int> OnAnyRewardBurst;
+    static inline engine::RunEvent<int> OnAnyRewardBurst;
     /// Raised when a reward's coins have landed on the counter, with the coins they showed.
-    static inline engine::Event<int> OnAnyRewardLanded;
+    static inline engine::RunEvent<int> OnAnyRewardLanded;
 
     /// The smallest whole number of coins not below `multiplier` x `coins`. The multiplier
     /// counts to four decimals, so the float noise of a summed multiplier (2.0000002 for

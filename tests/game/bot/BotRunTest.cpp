@@ -12,14 +12,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/Screen.h"
 #include "game/bot/RunObjects.h"
 #include "game/content/SceneList.h"
 #include "game/bot/RunRecord.h"
 #include "game/core/SLS.h"
 #include "game/core/SaveLoadData.h"
-#include "game/services/AnalyticsHelper.h"
 
 namespace {
 
@@ -32,20 +29,15 @@ constexpr int FrameLimit = 60 * 60 * 4;
 class BotRun : public gametest::GameTest {};
 
 TEST_F(BotRun, WinsEveryLevelAndTheBalanceIsWhatWasPaidMinusWhatWasSpent) {
-    engine::Prefs::Close();
     fs::remove_all(dataDir / "bot");
-    engine::Prefs::Open(dataDir / "bot");
-    AnalyticsHelper::Init();
-    engine::RenderSettings::Reset();
-    engine::Screen::SetSize(720, 1280);
-    engine::Random::Seed(3);
-    engine::Application::ResetQuit();
 
     std::vector<LevelRecord> levels;
     int balance = -1;
     int frames = 0;
     {
         engine::Runtime runtime;
+        engine::Prefs::Open(dataDir / "bot");
+        engine::Random::Seed(3);
         std::vector<engine::SceneEntry> scenes = BuildSceneList(fs::path(ROADWRECK_SOURCE_DIR) / "content");
         AddRunObjects(scenes, {.autoplay = true, .record = true, .stopAfterWonLevels = Levels});
         runtime.SetBuildList(std::move(scenes));
@@ -60,8 +52,6 @@ TEST_F(BotRun, WinsEveryLevelAndTheBalanceIsWhatWasPaidMinusWhatWasSpent) {
         if (const SaveLoadData* data = SLS::Data()) balance = data->Game.Coins.Value();
         runtime.Shutdown();
     }
-    engine::Application::ResetQuit();
-    engine::RenderSettings::Reset();
 
     ASSERT_LT(frames, FrameLimit) << "the bot did not win " << Levels << " levels in time";
     ASSERT_GE(levels.size(), static_cast<std::size_t>(Levels));

@@ -24,13 +24,7 @@ LevelLook Read(const std::string& section) {
                                  [](const ContentNode& root) { return ReadLevelLook(root.Object("look")); });
 }
 
-class LevelLookTest : public gametest::GameTest {
-protected:
-    void TearDown() override {
-        engine::RenderSettings::Reset();
-        gametest::GameTest::TearDown();
-    }
-};
+class LevelLookTest : public gametest::GameTest {};
 
 TEST_F(LevelLookTest, AnEmptySectionIsTheDefaultLookAndEveryMemberOverridesItsOwnField) {
     EXPECT_EQ(Read("{}"), LevelLook{});

@@ -178,7 +178,7 @@ TEST_F(WheelRun, ATakeOffShakesOncePerFlight) {
     w.GetTransform().SetPosition({0.0f, 8.0f, 0.0f});  // well above the road: airborne
     engine::Collision leftRoad;
     leftRoad.collider = level->GetTransform().Find("Road")->GetGameObject().GetComponent<engine::Collider>();
-    engine::Haptics::ResetCounts();
+    ASSERT_EQ(engine::Haptics::PlayedCount(engine::HapticPulse::Light), 0);
 
     wheel.shake->OnCollisionExit(leftRoad);
     Run(3);
@@ -202,6 +202,29 @@ TEST_F(WheelRun, ATakeOffShakesOncePerFlight) {
     wheel.shake->OnCollisionExit(leftRoad);
     Run(10);
     EXPECT_EQ(engine::Haptics::PlayedCount(engine::HapticPulse::Light), 2);
+}
+
+// The smoke template is made from the wheel it puffs under: a later level whose wheel is wider
+// (or puffs another colour) gets smoke of its own; a wheel like an earlier one shares its
+// template, and so its pool.
+TEST_F(WheelRun, ALaterLevelsWheelGetsSmokeOfItsOwnWidth) {
+    WheelSetup narrow;
+    narrow.width = 0.7f;
+    WheelSetup wide = narrow;
+    wide.width = 1.4f;
+    WheelSetup tinted = narrow;
+    tinted.smokeColor = {1.0f, 0.2f, 0.2f, 0.5f};
+
+    ParticlePoolObject* first = WheelSmokeAsset(narrow);
+    ParticlePoolObject* later = WheelSmokeAsset(wide);
+    ASSERT_NE(first, later);
+    EXPECT_FLOAT_EQ(first->ParticleSystem()->ShapeRadius(), 0.7f * 0.6f);
+    EXPECT_FLOAT_EQ(later->ParticleSystem()->ShapeRadius(), 1.4f * 0.6f);
+    EXPECT_EQ(WheelSmokeAsset(narrow), first);
+    EXPECT_EQ(WheelSmokeAsset(wide), later);
+    ParticlePoolObject* red = WheelSmokeAsset(tinted);
+    EXPECT_NE(red, first);
+    EXPECT_EQ(red->ParticleSystem()->StartColor(), tinted.smokeColor);
 }
 
 }  // namespace
