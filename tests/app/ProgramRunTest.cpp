@@ -427,8 +427,11 @@ TEST_F(ProgramRunTest, AKillAtAnyMomentOfTheWinScreenLeavesTheRewardOnceAndTheLe
         ASSERT_EQ(next.status, 0) << next.err;
         const auto restarted = TraceEvents(traceFile);
         ASSERT_GE(CountOf(restarted, "OnLevelStartLoading"), 1);
-        for (const auto& [name, arg] : restarted)
-            if (name == "OnLevelStartLoading") EXPECT_EQ(arg.get<int>(), row.expected.level);
+        for (const auto& [name, arg] : restarted) {
+            if (name == "OnLevelStartLoading") {
+                EXPECT_EQ(arg.get<int>(), row.expected.level);
+            }
+        }
         EXPECT_EQ(SavedIn(data), row.expected);
         for (const auto& entry : fs::directory_iterator(data))
             EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
