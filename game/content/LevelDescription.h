@@ -3,7 +3,7 @@
 // the slingshot and the wheel, the cars by kind and place, the finish at the end of the road,
 // the look, and the shared tuning of the level's cars and upgrades.
 //   {"name": "Level 1",
-//    "road": {"length": 220, "width": 8, "start": -15,
+//    "road": {"length": 220, "width": 8, "start": -15, "barrierHeight": 0.9,
 //             "look": {"asphalt": C, "lines": C, "grass": C, "trees": true}},
 //    "slingshot": {"position": [0, 0, 0], ...any member of the tuning's "slingshot"},
 //    "wheel": {...any member of the tuning's "wheel"},
@@ -46,6 +46,9 @@ struct LevelRoad {
     float width = 8.0f;
     /// World z of its start (a little behind the slingshot, so the view opens on road).
     float start = -15.0f;
+    /// Height of the kerb barriers along both edges, which turn back a wheel rolling into
+    /// them (0: no barriers).
+    float barrierHeight = 0.9f;
     /// The asphalt.
     engine::Color asphalt = engine::ColorFromBytes(66, 66, 74);
     /// The painted lines.

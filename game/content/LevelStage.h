@@ -1,6 +1,6 @@
 #pragma once
-// The stage a level stands on: a lit road through a green field under a sky, trees along it,
-// and the view the level opens with.
+// The stage a level stands on: a lit road between kerb barriers through a green field under a
+// sky, trees along it, and the view the level opens with.
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
@@ -19,7 +19,7 @@ struct LevelStage {
     engine::MeshRenderer* water = nullptr;
 };
 
-/// Creates the road, the field, the sun, the hedges and the (hidden) water under the level's
+/// Creates the road, its barriers, the field, the sun, the hedges and the (hidden) water under the level's
 /// root object and hands the sun and the water to the look changer, or sets the level's own
 /// look when there is none; the field reaches `finishLength` past the end of the road and beyond. The
 /// game camera (the main scene's) is put on the level's opening view; a level scene loaded

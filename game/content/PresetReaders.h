@@ -22,7 +22,8 @@ SlowmotionPreset ReadSlowmotionPreset(const ContentNode& node, const SlowmotionP
 ChromaticAberrationPreset ReadAberrationPreset(const ContentNode& node, const ChromaticAberrationPreset& fallback);
 
 /// {"radius", "width", "mass", "drag", "angularDrag", "maxMoveSpeed", "boundary": [left, right],
-///  "accelerationOnGround", "accelerationInAir", "velocityXMinMax": [min, max],
+///  "accelerationOnGround", "accelerationInAir", "minDriveSpeed", "velocityXMinMax": [min, max],
+///  "outOfPlayMargin", "outOfPlaySeconds", "stillSpeed", "stillSeconds",
 ///  "takeOffShake": shake, "takeOffAberration": aberration}
 WheelSetup ReadWheelSetup(const ContentNode& node, const WheelSetup& fallback);
 /// {"position": [x, y, z], "maxForcePower", "startForcePower", "pullDistance", "rotationSpeed",
@@ -32,10 +33,11 @@ SlingshotSetup ReadSlingshotSetup(const ContentNode& node, const SlingshotSetup&
 ///  "runUpLength", "colorKeys": [{"color": C, "time": 0..1}, ...],
 ///  "wallCount", "firstWallSegment", "wallSegmentSpacing", "bricksPerRow", "bricksPerColumn",
 ///  "brickColor": C, "brickMassMinMax": [min, max], "limitWallHeight", "pushForceMinMax": [empty, full],
+///  "entrySpeed", "tapStep", "idleStep", "fullPushReach",
 ///  "slowmotion": slow motion, "wallShake": shake, "wallAberration": aberration}
 /// The walls must stand on segments: a wall past the last segment is an error at "wallCount".
 FinishSetup ReadFinishSetup(const ContentNode& node, const FinishSetup& fallback);
-/// {"wheelMassMinMax": [level 0, level 20], "wheelScaleMultiplier", "slignshotPower"}
+/// {"wheelMassMinMax": [level 0, level 20], "wheelScaleMultiplier", "slignshotPower", "sizeMassGrowth"}
 UpgradeTuning ReadUpgradeTuning(const ContentNode& node, const UpgradeTuning& fallback);
 /// {"camera": {"points": [{"pointOfView": "Follow", "possitionOffset": [x, y, z],
 ///             "rotationOffset": [x, y, z], "lookAt": true, "moveSpeed", "rotationSpeed"}, ...],

@@ -4,7 +4,8 @@
 // weight that falls with the wheel's Mass upgrade and the first wall comes loose; each wall
 // the wheel breaks into looses the next one. Each segment the wheel reaches makes its
 // multiplier the level's bonus, takes a colour from the gradient and restarts a two-second
-// countdown whose end wins the level.
+// countdown whose end wins the level. The end block holds the wheel, and the camera holds on the
+// segment reached until the win screen.
 
 #include <string>
 #include <vector>
@@ -79,7 +80,7 @@ public:
     /// Raised when the wheel reaches a segment of any finish, with the segment's multiplier.
     static inline engine::RunEvent<float> OnAnySegmentReached;
 
-    /// Listens to the entry trigger.
+    /// Listens to the entry trigger and to a level lost meanwhile.
     void OnEnable() override;
     /// Labels the segments, measures the finish, listens to the walls, collects the bricks.
     void Start() override;
@@ -103,6 +104,13 @@ public:
     /// Hides, now and every BrickCheckInterval, the bricks the camera has passed.
     engine::Routine CheckBricks();
 
+    /// World z of the end block's face toward the wheel (+infinity without an end block).
+    float EndBlockZ() const;
+    /// The last segment the wheel reached, or nullptr.
+    FinishSegment* ReachedSegment() const { return reachedSegment.Get(); }
+    /// Place of the last segment reached along the finish, 1 for the first (0: none yet).
+    int ReachedSegmentNumber() const;
+
     /// The brick mass for a Mass upgrade share (0..1): heaviest at 0, lightest at 1.
     float BrickMassFor(float massUpgradePercent) const;
     /// True once this finish has won the level.
@@ -113,7 +121,9 @@ private:
 
     // The trigger listened to since the last enable.
     engine::Ref<FinishAreaTrigger> listenedTrigger;
+    engine::Ref<FinishSegment> reachedSegment;
     // The segments and walls are heard from the first frame until destruction.
     engine::Subscriptions untilDestroyed;
     bool won = false;
+    bool lost = false;
 };

@@ -2,7 +2,9 @@
 // The projectile: a heavy wheel with a rigid body. From its first ground contact it drives
 // itself forward every physics step, steers toward the nearest car ahead, is pushed back into
 // its lane band and has its speed and drift capped. The finish switches it to braking and
-// shoves it forward; the level end freezes it.
+// shoves it forward and holds it before the end block; the level end freezes it.
+
+#include <limits>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -30,6 +32,10 @@ public:
     float accelerationInAir = 25.0f;
     /// Allowed range of lateral velocity.
     glm::vec2 velocityXMinMax{-2.0f, 2.0f};
+    /// The drive holds the speed the wheel was launched with, but at least this much (and at
+    /// most maxMoveSpeed): a strong launch rolls fast all the way, a weak one slowly. At
+    /// maxMoveSpeed or above the drive always pushes.
+    float minDriveSpeed = 50.0f;
 
     /// Raised by Push (the launch).
     engine::Event<> OnPushed;
@@ -43,8 +49,10 @@ public:
     /// Sets CanJump.
     void SetCanJump(bool value) { canJump = value; }
 
-    /// Tweens the rotation upright over 0.1 s and raises OnPushed.
+    /// Tweens the rotation upright over 0.1 s, takes the launch speed the drive will hold and raises OnPushed.
     void Push();
+    /// The forward speed the drive holds: the launch speed within minDriveSpeed and maxMoveSpeed.
+    float DriveSpeed() const;
     /// Switches the drive on (first ground contact); repeated calls change nothing.
     void TouchGround();
     /// A ray straight down, GetSize() + 0.5 long, hits ground.
@@ -59,6 +67,15 @@ public:
     void AlignVelocity();
     /// Switches to the finish track (braking only).
     void SetFinish();
+    /// On the finish track, the wheel's front never passes world z `endZ` (the end block's face).
+    void HoldBefore(float endZ);
+    /// World z the wheel's front may not pass on the finish track (+infinity: none).
+    float HoldZ() const { return holdZ; }
+    /// On the finish track, brake with this drag (per second, linear and angular) instead of
+    /// the slow-speed brake; 0 keeps the slow-speed brake.
+    void SetFinishBrake(float drag);
+    /// Half the wheel's length along the road (its front is this far ahead of its centre).
+    float HalfLength() const;
     /// Freezes x, switches to continuous collision and shoves the wheel forward.
     void PushForward(float forcePower);
     /// Sets the rigid body's mass.
@@ -91,4 +108,7 @@ private:
     bool onFinishTrack = false;
     bool groundTouched = false;
     bool canJump = true;
+    float holdZ = std::numeric_limits<float>::infinity();
+    float finishBrake = 0.0f;
+    float launchSpeed = 0.0f;
 };

@@ -196,6 +196,7 @@ WheelBuild BuildWheel(const WheelSetup& setup, engine::Transform* parent, const 
     wheel->groundMask = LaunchLayers::GroundMask;
     wheel->accelerationOnGround = setup.accelerationOnGround;
     wheel->accelerationInAir = setup.accelerationInAir;
+    wheel->minDriveSpeed = setup.minDriveSpeed;
     wheel->velocityXMinMax = setup.velocityXMinMax;
     built.wheel = wheel;
 

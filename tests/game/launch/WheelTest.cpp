@@ -66,6 +66,31 @@ TEST_F(WheelRun, NoDriveOrCapBeforeTheFirstGroundContactThenCappedDrive) {
     EXPECT_EQ(wheel.ui->speedText->Text(), "50 KM\\H");
 }
 
+// With a floor below the top speed the drive holds the speed of the launch: a strong pull rolls
+// fast all the way, a weak one at the floor, and neither is driven up to the top speed.
+struct HeldCase {
+    float ceiling;
+    float held;
+};
+
+class WheelHold : public WheelRun, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(WheelHold, TheDriveHoldsTheLaunchSpeedAtLeastItsFloor) {
+    const HeldCase& c = GetParam();
+    BuildAll();
+    wheel.wheel->minDriveSpeed = 20.0f;
+    sling.slingshot->startForcePower = c.ceiling;
+    sling.slingshot->maxForcePower = c.ceiling;
+    sling.slingshot->AddPower(0.0f);
+    LaunchFull();
+    RunUntilGrounded();
+    Run(120);
+    EXPECT_NEAR(wheel.wheel->Body()->Velocity().z, c.held, 1.5f);
+    EXPECT_LT(Speed(), wheel.wheel->maxMoveSpeed - 10.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, WheelHold, ::testing::Values(HeldCase{35.0f, 35.0f}, HeldCase{8.0f, 20.0f}));
+
 TEST_F(WheelRun, AfterItsFirstContactTheWheelIsPulledTowardTheNearestCar) {
     BuildAll({{2.6f, 0.0f, 95.0f}});
     sling.slingshot->AddPower(0.0f);  // ceiling 50: lands about 24 units out
