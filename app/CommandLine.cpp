@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "ReplayOptions.h"
 #include "engine/core/LogText.h"
 
 namespace {
@@ -161,6 +162,18 @@ const std::vector<Flag>& Flags() {
              o.summary = v;
              return std::nullopt;
          }},
+        {"--record", "FILE", "write a replay file of the run: its set-up, input by frame and state hashes",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--record expects a file";
+             o.record = v;
+             return std::nullopt;
+         }},
+        {"--replay", "FILE", "play a replay file; exit 1 at the first frame whose state differs",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--replay expects a file";
+             o.replay = v;
+             return std::nullopt;
+         }},
         {"--audio-out", "FILE", "write the game's mixed sound to FILE (WAV) instead of the sound card",
          [](Options& o, const std::string& v) -> std::optional<std::string> {
              if (v.empty()) return "--audio-out expects a file";
@@ -231,6 +244,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::optional<std::string> CheckCombinations(const Options& o) {
+    if (auto problem = ReplayOptionsProblem(o)) return problem;
     if (!o.screenshot.empty() && !o.render) return "--screenshot needs rendering; it cannot be used with --no-render";
     // Options that would do nothing in the run asked for.
     if (o.levels > 0 && !o.autoplay) return "--levels counts the bot's won levels; it needs --autoplay";

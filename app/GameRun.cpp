@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Paths.h"
+#include "ReplaySession.h"
 #include "RunExtras.h"
 #include "ScriptFile.h"
 #include "demo/DemoScene.h"
@@ -77,7 +78,11 @@ bool AnOutputFailed() {
 
 }  // namespace
 
-int RunGame(const Options& options, const char* argv0) {
+int RunGame(const Options& given, const char* argv0) {
+    // A replay puts its recorded settings in place of the command line's.
+    ReplaySession replay;
+    Options options = given;
+    if (auto failure = replay.Prepare(options)) return Fail(failure->message, failure->status);
     engine::Log::SetMinimumLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
     engine::LogConsole::SetEcho(options.verbose);
 
@@ -108,6 +113,7 @@ int RunGame(const Options& options, const char* argv0) {
     } catch (const ContentError& e) {
         return Fail(e.what(), 1);
     }
+    if (auto failure = replay.CheckContent(contentDir)) return Fail(failure->message, failure->status);
 
     std::string traceProblem;
     if (!options.trace.empty() && !EventTrace::Open(options.trace, &traceProblem))
@@ -141,8 +147,9 @@ int RunGame(const Options& options, const char* argv0) {
     // A paused run (the window lost the focus) is a silent one: every sound holds where it is.
     const engine::ScopedConnection quietWhilePaused =
         engine::Application::PauseChanged().Connect([&audio](bool paused) { audio.SetPaused(paused); });
+    if (auto failure = replay.Attach(options, shell, runtime)) return Fail(failure->message, failure->status);
 
-    AddRunExtras(scenes, options);
+    replay.AddRunObjects(scenes, options);
     runtime.SetBuildList(std::move(scenes));
     int status = 0;
     try {
@@ -150,6 +157,7 @@ int RunGame(const Options& options, const char* argv0) {
         // Shaders and glyphs are made now, under the cover, not in the first frames a player sees.
         if (engine::Renderer* renderer = shell.GetRenderer()) renderer->Warm();
         status = shell.Run();
+        status = replay.Finish(status, shell, runtime);
     } catch (const ContentError& e) {
         return Fail(e.what(), 1);
     }

@@ -419,6 +419,8 @@ std::string Prefs::GetJson(std::string_view key) {
     return value ? value->dump(-1, ' ', false, Json::error_handler_t::replace) : std::string();
 }
 
+std::string Prefs::DocumentJson() { return S().values.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 void Prefs::SetString(std::string_view key, std::string_view value) {
     Put(key, std::string(value));
     WriteFile();

@@ -50,6 +50,8 @@ public:
     static int GetInt(std::string_view key, int fallback = 0);
     /// The value under `key` as compact JSON text, whatever its kind; empty when missing.
     static std::string GetJson(std::string_view key);
+    /// The whole store as compact JSON text (one object), the way prefs.json holds it.
+    static std::string DocumentJson();
     /// Writes the value and replaces the file at once (not flushed to disk: see Save).
     static void SetString(std::string_view key, std::string_view value);
     /// Writes the value and replaces the file at once (not flushed to disk: see Save).

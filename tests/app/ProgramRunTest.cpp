@@ -21,18 +21,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/ProgramRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 // The lines of a run's log that tell of a problem (the rest is "info:" and "debug:").
 int ProblemLines(const std::string& log) {
@@ -43,10 +39,7 @@ int ProblemLines(const std::string& log) {
     return count;
 }
 
-struct Outcome {
-    int status = -1;
-    std::string err;  // what it printed on standard error
-};
+using Outcome = testsupport::ProgramOutcome;
 
 class ProgramRunTest : public ::testing::Test {
 protected:
