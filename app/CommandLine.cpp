@@ -1,9 +1,11 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <sstream>
 
+#include "ReplayOptions.h"
 #include "engine/core/LogText.h"
 
 namespace {
@@ -160,6 +162,18 @@ const std::vector<Flag>& Flags() {
              o.summary = v;
              return std::nullopt;
          }},
+        {"--record", "FILE", "write a replay file of the run: its set-up, input by frame and state hashes",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--record expects a file";
+             o.record = v;
+             return std::nullopt;
+         }},
+        {"--replay", "FILE", "play a replay file; exit 1 at the first frame whose state differs",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--replay expects a file";
+             o.replay = v;
+             return std::nullopt;
+         }},
         {"--audio-out", "FILE", "write the game's mixed sound to FILE (WAV) instead of the sound card",
          [](Options& o, const std::string& v) -> std::optional<std::string> {
              if (v.empty()) return "--audio-out expects a file";
@@ -187,6 +201,7 @@ const std::vector<Flag>& Flags() {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
+    std::vector<const Flag*> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::string value;
@@ -203,6 +218,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             result.error = "unknown option " + Shown(args[i]) + " (see --help)";
             return result;
         }
+        // A second value would silently replace the first: say which one is meant instead.
+        if (std::find(given.begin(), given.end(), flag) != given.end()) {
+            result.error = std::string(flag->name) + " is given twice";
+            return result;
+        }
+        given.push_back(flag);
         if (flag->value && !inlineValue) {
             if (i + 1 >= args.size()) {
                 result.error = std::string(flag->name) + " expects " + flag->value;
@@ -223,7 +244,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::optional<std::string> CheckCombinations(const Options& o) {
+    if (auto problem = ReplayOptionsProblem(o)) return problem;
     if (!o.screenshot.empty() && !o.render) return "--screenshot needs rendering; it cannot be used with --no-render";
+    // Options that would do nothing in the run asked for.
+    if (o.levels > 0 && !o.autoplay) return "--levels counts the bot's won levels; it needs --autoplay";
+    if (o.demo && o.autoplay) return "--autoplay plays the game; it cannot be used with --demo";
     if (o.screenshotFrame > 0 && o.frames >= 0 && o.screenshotFrame > o.frames)
         return "--at-frame " + std::to_string(o.screenshotFrame) + " is beyond the last frame of --frames " +
                std::to_string(o.frames);

@@ -37,6 +37,8 @@ struct Options {
     int windowWidth = 0;               // window or headless surface size (0: the default)
     int windowHeight = 0;
     bool pauseOnFocusLoss = true;      // losing the window's focus pauses the game
+    std::filesystem::path record;      // write a replay file of the run (empty: none)
+    std::filesystem::path replay;      // play a replay file and check it (empty: none)
     bool help = false;
 };
 

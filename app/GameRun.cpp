@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Paths.h"
+#include "ReplaySession.h"
 #include "RunExtras.h"
 #include "ScriptFile.h"
 #include "demo/DemoScene.h"
@@ -70,11 +71,18 @@ int RunDemo(const Options& options, const std::optional<engine::InputScript>& sc
 
 // Outputs that lost data in this run were each reported once when it happened; the exit
 // status says so too.
-bool AnOutputFailed() { return EventTrace::Failed() || engine::Prefs::WriteFailed() || engine::Analytics::WriteFailed(); }
+bool AnOutputFailed() {
+    return EventTrace::Failed() || engine::Prefs::WriteFailed() || engine::Prefs::SavingFailed() ||
+           engine::Analytics::WriteFailed();
+}
 
 }  // namespace
 
-int RunGame(const Options& options, const char* argv0) {
+int RunGame(const Options& given, const char* argv0) {
+    // A replay puts its recorded settings in place of the command line's.
+    ReplaySession replay;
+    Options options = given;
+    if (auto failure = replay.Prepare(options)) return Fail(failure->message, failure->status);
     engine::Log::SetMinimumLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
     engine::LogConsole::SetEcho(options.verbose);
 
@@ -105,9 +113,11 @@ int RunGame(const Options& options, const char* argv0) {
     } catch (const ContentError& e) {
         return Fail(e.what(), 1);
     }
+    if (auto failure = replay.CheckContent(contentDir)) return Fail(failure->message, failure->status);
 
-    if (!options.trace.empty() && !EventTrace::Open(options.trace))
-        return Fail("--trace: cannot write '" + engine::Printable(options.trace.string()) + "'", 2);
+    std::string traceProblem;
+    if (!options.trace.empty() && !EventTrace::Open(options.trace, &traceProblem))
+        return Fail("--trace: cannot write '" + engine::Printable(options.trace.string()) + "': " + traceProblem, 2);
     engine::Prefs::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
     engine::Application::SetPauseOnFocusLoss(options.pauseOnFocusLoss);
 
@@ -137,8 +147,9 @@ int RunGame(const Options& options, const char* argv0) {
     // A paused run (the window lost the focus) is a silent one: every sound holds where it is.
     const engine::ScopedConnection quietWhilePaused =
         engine::Application::PauseChanged().Connect([&audio](bool paused) { audio.SetPaused(paused); });
+    if (auto failure = replay.Attach(options, shell, runtime)) return Fail(failure->message, failure->status);
 
-    AddRunExtras(scenes, options);
+    replay.AddRunObjects(scenes, options);
     runtime.SetBuildList(std::move(scenes));
     int status = 0;
     try {
@@ -146,15 +157,18 @@ int RunGame(const Options& options, const char* argv0) {
         // Shaders and glyphs are made now, under the cover, not in the first frames a player sees.
         if (engine::Renderer* renderer = shell.GetRenderer()) renderer->Warm();
         status = shell.Run();
+        status = replay.Finish(status, shell, runtime);
     } catch (const ContentError& e) {
         return Fail(e.what(), 1);
     }
-    if (!options.summary.empty() && !WriteRunSummary(options.summary, shell, runtime) && status == 0) status = 1;
+    if (!options.summary.empty() && !WriteRunSummary(options.summary, options.trace, shell, runtime) && status == 0) status = 1;
     runtime.Shutdown();
     audio.Close();
     engine::Prefs::Save();
     EventTrace::Close();
+    // Before the store is closed: closing forgets how its writes went.
+    const bool outputFailed = AnOutputFailed();
     engine::Prefs::Close();
-    if (status == 0 && (AnOutputFailed() || audio.WriteFailed())) status = 1;
+    if (status == 0 && (outputFailed || audio.WriteFailed())) status = 1;
     return status;
 }

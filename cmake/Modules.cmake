@@ -4,6 +4,15 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
+# Found here, at the top, so that the engine links them and the few tests and benchmarks that
+# reach below the engine's public headers can name them too.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)  # the log console; its GL3 backend ships in the archive
+find_package(SDL2 REQUIRED)
+find_package(OpenGL REQUIRED)
+find_package(GLEW REQUIRED)
+find_package(Freetype REQUIRED)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 
 set(ROADWRECK_WARNINGS -Wall -Wextra)
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything (tests and benchmarks included) and runs the whole test suite; then builds
-# the engine alone with AddressSanitizer and UndefinedBehaviorSanitizer and runs its tests
-# (SANITIZE=0 skips that part).
+# the engine, the game and the program again with AddressSanitizer and UndefinedBehaviorSanitizer
+# (no benchmarks) and runs every test there too (SANITIZE=0 skips that part).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
@@ -10,16 +10,19 @@ jobs=${JOBS:-$(nproc)}
 
 # The game reaches the engine through its public headers only, and those stay free of SDL, GL,
 # OpenAL and Bullet: no such include, and no include of a header private to an engine module (in
-# detail/ or gl/), in game/, in app/ or in a public engine header.
+# detail/ or gl/), in game/, in app/ or in a public engine header. The engine knows nothing of
+# the game: no file of it includes one of game/ or app/.
 foreign='#[[:space:]]*include[[:space:]]*[<"](SDL|GL/|AL/|GLES|EGL/|bt[A-Z][A-Za-z]*\.h|Bullet|LinearMath/)'
 private='#[[:space:]]*include[[:space:]]*"engine/[^"]*/(detail|gl)/'
+gameward='#[[:space:]]*include[[:space:]]*[<"](\.\./)*(game|app)/'
 crossings=$( {
     grep -rnE --include='*.h' --include='*.cpp' "$foreign|$private" game app || true
     find engine -name '*.h' -not -path '*/detail/*' -not -path '*/gl/*' -print0 |
         xargs -0 grep -nE "$foreign|$private" || true
+    grep -rnE --include='*.h' --include='*.cpp' "$gameward" engine || true
 } )
 if [ -n "$crossings" ]; then
-    echo "include across the engine/game line (SDL, GL, OpenAL and Bullet stay inside the engine):" >&2
+    echo "include across the engine/game line (SDL, GL, OpenAL and Bullet stay inside the engine, the game outside it):" >&2
     echo "$crossings" >&2
     exit 1
 fi
@@ -59,7 +62,7 @@ generator=()
 [ ! -f "$sanitized/CMakeCache.txt" ] && command -v ninja >/dev/null && generator=(-G Ninja)
 # -O1 with line tables only: the cheapest build whose reports still name file and line.
 cmake -S . -B "$sanitized" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-    -DROADWRECK_TESTS=ON -DROADWRECK_BENCH=OFF -DROADWRECK_GAME=OFF -DROADWRECK_SANITIZE=ON
+    -DROADWRECK_TESTS=ON -DROADWRECK_BENCH=OFF -DROADWRECK_GAME=ON -DROADWRECK_SANITIZE=ON
 cmake --build "$sanitized" -j "$jobs"
 # Leaks are not hunted here (the GL driver keeps its own); any other report fails its test.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \

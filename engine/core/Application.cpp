@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include "engine/core/RunState.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ struct Settings {
     bool paused = false;
     bool pauseOnFocusLoss = false;
     Event<bool> pauseChanged;
+    std::optional<std::chrono::system_clock::time_point> pinnedStart;  // a recording's or a replay's
 };
 Settings& Run() { return RunLocal<Settings>(); }
 }  // namespace
@@ -30,5 +32,15 @@ bool Application::Paused() { return Run().paused; }
 Event<bool>& Application::PauseChanged() { return Run().pauseChanged; }
 void Application::SetPauseOnFocusLoss(bool value) { Run().pauseOnFocusLoss = value; }
 bool Application::PauseOnFocusLoss() { return Run().pauseOnFocusLoss; }
+
+std::chrono::system_clock::time_point Application::WallClock() {
+    const auto& pinnedStart = Run().pinnedStart;
+    if (!pinnedStart) return std::chrono::system_clock::now();
+    const Runtime* runtime = Runtime::CurrentOrNull();
+    const double seconds = runtime ? runtime->GetTime().unscaledTime : 0.0;
+    return *pinnedStart + std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+void Application::PinWallClock(std::optional<std::chrono::system_clock::time_point> start) { Run().pinnedStart = start; }
 
 }  // namespace engine

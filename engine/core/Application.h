@@ -1,7 +1,11 @@
 #pragma once
-// Settings the game asks of the platform: target frame rate, quit, and the pause a window takes
-// when it loses the focus. They belong to the run: a new run in the same process has no quit
-// request and no target, is not paused and does not pause on a focus loss until told to.
+// Settings the game asks of the platform: target frame rate, quit, the pause a window takes when
+// it loses the focus, and the wall clock. They belong to the run: a new run in the same process
+// has no quit request and no target, is not paused, does not pause on a focus loss until told to,
+// and reads the system's clock.
+
+#include <chrono>
+#include <optional>
 
 #include "engine/core/Event.h"
 
@@ -26,6 +30,12 @@ public:
     /// unless told not to). Any press ends the pause, and that press goes no further.
     static void SetPauseOnFocusLoss(bool value);
     static bool PauseOnFocusLoss();
+
+    /// The date and time the game reads: the system's, or while a start is pinned, that start
+    /// plus the runtime's unscaled clock (so a recorded run and its replay read the same).
+    static std::chrono::system_clock::time_point WallClock();
+    /// Pins the wall clock's start (a recording or a replay), or lets it follow the system again.
+    static void PinWallClock(std::optional<std::chrono::system_clock::time_point> start);
 };
 
 }  // namespace engine

@@ -34,6 +34,9 @@ public:
     static bool HeldElsewhere();
     /// True when a write of this store failed (reported once in the log when it happened).
     static bool WriteFailed();
+    /// True when this run cannot save for a fault of the folder or its files (reported once in
+    /// the log); false when another program owns the folder, as it is meant to.
+    static bool SavingFailed();
     /// The data folder of the open store.
     static std::filesystem::path DataDir();
 
@@ -47,6 +50,8 @@ public:
     static int GetInt(std::string_view key, int fallback = 0);
     /// The value under `key` as compact JSON text, whatever its kind; empty when missing.
     static std::string GetJson(std::string_view key);
+    /// The whole store as compact JSON text (one object), the way prefs.json holds it.
+    static std::string DocumentJson();
     /// Writes the value and replaces the file at once (not flushed to disk: see Save).
     static void SetString(std::string_view key, std::string_view value);
     /// Writes the value and replaces the file at once (not flushed to disk: see Save).
@@ -57,6 +62,17 @@ public:
     static void Save();
     /// Number of times the file was replaced since Open (tests and figures read it).
     static long WriteCount();
+
+    /// Makes the writes of its lifetime one: values set meanwhile reach the file in a single
+    /// replacement (and a Save() asked for meanwhile is done after it) when the outermost batch
+    /// ends, so a crash leaves all of them or none.
+    class WriteBatch {
+    public:
+        WriteBatch();
+        ~WriteBatch();
+        WriteBatch(const WriteBatch&) = delete;
+        WriteBatch& operator=(const WriteBatch&) = delete;
+    };
 };
 
 }  // namespace engine

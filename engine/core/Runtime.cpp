@@ -824,6 +824,7 @@ void Runtime::Frame(double realDelta) {
     ForEachSubsystem([](Subsystem& s) { s.PollInput(); });
 
     if (Application::Paused()) {
+        ForEachSubsystem([](Subsystem& s) { s.PrepareRender(); });
         ForEachSubsystem([](Subsystem& s) { s.Render(); });
         return;
     }
@@ -881,6 +882,7 @@ void Runtime::Frame(double realDelta) {
 
     ForEachRunning(&Component::LateUpdate);
 
+    ForEachSubsystem([](Subsystem& s) { s.PrepareRender(); });
     ForEachSubsystem([](Subsystem& s) { s.Render(); });
 
     ForEachSubsystem([](Subsystem& s) { s.EndOfFrame(); });

@@ -3,7 +3,7 @@
 // One frame runs, in this order: input; first-frame steps of newly enabled components;
 // physics steps (FixedUpdate, simulate, callbacks, routines waiting for the step); Update;
 // routines waiting for a stopped routine, a frame, a time or a scene operation; tweens;
-// LateUpdate; render; end of frame (destroys flushed, scene loads and unloads advanced,
+// LateUpdate; the UI laid out; render; end of frame (destroys flushed, scene loads and unloads advanced,
 // destroys flushed again).
 
 #include <cstdint>
@@ -33,6 +33,9 @@ public:
     virtual void StepPhysics(float /*step*/) {}
     /// Step 6: advance tweens by the scaled and the unscaled frame time.
     virtual void AnimateTweens(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
+    /// Step 8, before any Render and whether or not anything draws: settle what the frame
+    /// shows (the UI's layout), so that no state depends on rendering.
+    virtual void PrepareRender() {}
     /// Step 8: draw the frame.
     virtual void Render() {}
     /// Step 9, before destroys are flushed.

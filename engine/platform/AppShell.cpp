@@ -70,6 +70,8 @@ struct AppShell::Impl {
     bool screenshotWritten = false;
     bool done = false;
     Clock::time_point lastStart{};
+    FrameSeconds frameSeconds;
+    AfterFrame afterFrame;
 };
 
 AppShell::AppShell(ShellOptions o) : options(std::move(o)), impl(std::make_unique<Impl>()) {}
@@ -81,6 +83,8 @@ LogConsolePanel* AppShell::Console() const { return impl->console.get(); }
 const FrameTimes& AppShell::Costs() const { return impl->costs; }
 const FrameTimes& AppShell::RenderCosts() const { return impl->renderCosts; }
 long AppShell::FramesRun() const { return impl->framesRun; }
+void AppShell::SetFrameSeconds(FrameSeconds decide) { impl->frameSeconds = std::move(decide); }
+void AppShell::SetAfterFrame(AfterFrame after) { impl->afterFrame = std::move(after); }
 
 bool AppShell::Open(Runtime& runtime) {
     Impl& s = *impl;
@@ -186,6 +190,7 @@ bool AppShell::RunFrame() {
     double delta = options.frameTime;
     if (realTime && s.framesRun > 0) delta = std::chrono::duration<double>(start - s.lastStart).count();
     s.lastStart = start;
+    if (s.frameSeconds) delta = s.frameSeconds(s.framesRun + 1, delta);
 
     s.runtime->Frame(delta);
     ++s.framesRun;
@@ -219,6 +224,7 @@ bool AppShell::RunFrame() {
         const auto next = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
         std::this_thread::sleep_until(next);
     }
+    if (s.afterFrame && !s.afterFrame(s.framesRun)) s.done = true;
     if (Application::QuitRequested() || lastFrame) s.done = true;
     return !s.done;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,15 @@ public:
     bool RunFrame();
     /// Closes everything Open made (also done by the destructor).
     void Close();
+
+    /// Decides each frame's length: called with the number of the frame about to run (the
+    /// first is 1) and the seconds the shell measured or fixed; returns the seconds to run it
+    /// with (a replay gives the recorded ones).
+    using FrameSeconds = std::function<double(long frame, double seconds)>;
+    void SetFrameSeconds(FrameSeconds decide);
+    /// Called after each frame with its number; returning false ends the run there.
+    using AfterFrame = std::function<bool(long frame)>;
+    void SetAfterFrame(AfterFrame after);
 
     /// The renderer, or nullptr without rendering.
     Renderer* GetRenderer() const;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/platform/InputChanges.h"
 #include "engine/platform/InputState.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -92,14 +93,11 @@ void InputPump::PollInput() {
 
     InputFrame& f = CurrentInputFrame();
     const glm::vec2 before = f.pointerPosition;
-    f.pointerDown = f.pointerUp = false;
-    f.keysDown.reset();
-    f.keysUp.reset();
-    f.padDown.reset();
-    f.padUp.reset();
-    f.focusChanged = false;
-    f.scroll = 0.0f;
-    f.typed.clear();
+    ClearFrameChanges(f);
+    if (frameSource) {
+        queue.clear();
+        frameSource(f);
+    }
     bool pointerChanged = false;
     std::bitset<KeyCount> keyChanged;
     std::bitset<PadButtonCount> buttonChanged;
@@ -161,10 +159,11 @@ void InputPump::PollInput() {
             f.pointerHeld = f.pointerFromKeys = false;
         }
     }
-    if (f.pointerHeld && f.pointerFromKeys)
+    // A replayed frame is whole already: the keys' finger moved it and the pause took it.
+    if (!frameSource && f.pointerHeld && f.pointerFromKeys)
         f.pointerPosition.x += TurnAmount() * standIn.speed * static_cast<float>(Time::UnscaledDeltaTime());
     // Any press ends a pause, and goes no further: what it would have started stays unstarted.
-    if (Application::Paused() && (f.pointerDown || f.keysDown.any() || f.padDown.any())) {
+    if (!frameSource && Application::Paused() && (f.pointerDown || f.keysDown.any() || f.padDown.any())) {
         f.pointerDown = false;
         f.keysDown.reset();
         f.padDown.reset();
@@ -172,6 +171,7 @@ void InputPump::PollInput() {
     }
     queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(used));
     f.pointerDelta = f.pointerPosition - before;
+    if (frameListener) frameListener(f);
 
     if (feedsEventSystem) EventSystem::Current().ProcessPointer(f.pointerPosition, f.pointerDown, f.pointerHeld, f.pointerUp);
 }

@@ -13,6 +13,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/InputEvent.h"
+#include "engine/platform/InputState.h"
 
 namespace engine {
 
@@ -60,6 +61,16 @@ public:
     /// Whether each frame's pointer goes to the UI's event system (on by default).
     void SetFeedsEventSystem(bool value) { feedsEventSystem = value; }
 
+    /// Where a replay's frames come from: while set, each input step drops what devices,
+    /// scripts and pushes gave and lets `source` fill the whole frame instead (its per-frame
+    /// fields cleared first; the keys' finger and the pause are in it already); devices are
+    /// still polled, so a window can be closed.
+    using FrameSource = std::function<void(InputFrame&)>;
+    void SetFrameSource(FrameSource source) { frameSource = std::move(source); }
+    /// Hears every frame's input once it is fixed, before the UI sees it (a recording).
+    using FrameListener = std::function<void(const InputFrame&)>;
+    void SetFrameListener(FrameListener listener) { frameListener = std::move(listener); }
+
     /// The input step: takes this frame's events and fixes Input's state.
     void PollInput() override;
 
@@ -73,6 +84,8 @@ private:
     std::deque<InputEvent> queue;
     std::vector<InputEvent> arrived;
     DeviceSource device;
+    FrameSource frameSource;
+    FrameListener frameListener;
     bool feedsEventSystem = true;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/gl/CanvasOverlay.h"
@@ -110,6 +111,7 @@ void Canvas::OnEnable() {
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
     enableSequence = nextEnableSequence++;
     InstallCanvasOverlay();
+    EventSystem::Current();  // it lays the canvases out every frame, whether or not they are drawn
 }
 
 void Canvas::OnDisable() {

@@ -62,6 +62,11 @@ void EventSystem::CollectHits(glm::vec2 screenPoint, std::vector<UiRaycastHit>& 
     std::reverse(out.begin(), out.end());
 }
 
+void EventSystem::PrepareRender() {
+    Canvas::CollectRootCanvases(roots);
+    for (Canvas* canvas : roots) canvas->UpdateLayout();
+}
+
 bool EventSystem::IsPointerOverUI(glm::vec2 screenPoint) { return !RaycastAll(screenPoint).empty(); }
 
 void EventSystem::ProcessPointer(glm::vec2 screenPosition, bool wentDown, bool held, bool wentUp) {

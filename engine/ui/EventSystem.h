@@ -50,6 +50,10 @@ public:
     /// The object that took the current press, or nullptr.
     GameObject* PressedObject() const { return pressed.Get(); }
 
+    /// Lays every canvas out for the frame about to be drawn, drawn or not: a run without
+    /// rendering ends each frame with the same layout as one that draws.
+    void PrepareRender() override;
+
 private:
     void Release(GameObject* topmost, bool allowClick);
     // RaycastAll into `out` (cleared first).

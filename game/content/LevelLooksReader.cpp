@@ -80,14 +80,7 @@ LevelVisualSettings ReadLevelVisualSettings(const ContentNode& root) {
 
 std::vector<LevelVisualSettings> ReadLevelLooks(const ContentFolder& content) {
     std::vector<LevelVisualSettings> looks;
-    const fs::path folder = content.PathOf("looks");
-    std::error_code error;
-    if (!fs::is_directory(folder, error)) return looks;
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names)
-        looks.push_back(ContentNode::ReadFile(content, fs::path("looks") / name, ReadLevelVisualSettings));
+    for (const fs::path& file : content.Files("looks", ".json"))
+        looks.push_back(ContentNode::ReadFile(content, file, ReadLevelVisualSettings));
     return looks;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/ui/RateUsPopupUI.h"
@@ -31,8 +32,8 @@ public:
 
     /// The prompt it opens.
     engine::Ref<Norvex::UI::RateUsPopupUI> popup;
-    /// The wall clock; a test sets its own.
-    std::function<std::chrono::system_clock::time_point()> clock = [] { return std::chrono::system_clock::now(); };
+    /// The wall clock (pinned by a recording or a replay); a test sets its own.
+    std::function<std::chrono::system_clock::time_point()> clock = [] { return engine::Application::WallClock(); };
 
     /// Listens to the level loads.
     void Start() override;

@@ -18,9 +18,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/InputPump.h"
+#include "engine/platform/StateHash.h"
 #include "game/bot/RunObjects.h"
 #include "game/content/SceneList.h"
-#include "support/TransformHash.h"
 
 namespace {
 
@@ -77,10 +77,10 @@ protected:
             runtime.LoadScene(0);
             for (int frame = 1; frame <= frames; ++frame) {
                 runtime.Frame(1.0 / 60.0);
-                if (frame == 1) result.early = testsupport::HashTransforms(runtime);
+                if (frame == 1) result.early = engine::HashTransforms(runtime);
             }
-            result.late = testsupport::HashTransforms(runtime);
-            result.lateObjects = testsupport::DescribeTransforms(runtime);
+            result.late = engine::HashTransforms(runtime);
+            result.lateObjects = engine::DescribeTransforms(runtime);
             result.loadedScenes = runtime.LoadedSceneCount();
             result.end = gametest::DescribeRunState();
             runtime.Shutdown();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "Probe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -161,6 +165,45 @@ TEST_F(LifecycleTest, LongFrameIsClampedAndStepsAreCapped) {
     rt.Frame(30.0);  // a debugger pause
     EXPECT_LE(Only(Journal(), "p.FixedUpdate").size(), static_cast<std::size_t>(rt.GetTime().maxStepsPerFrame));
     EXPECT_LE(rt.GetTime().deltaTime, rt.GetTime().maximumDeltaTime);
+}
+
+// Physics steps per frame follow the accumulated scaled time exactly: as many whole steps as it
+// holds, up to maxStepsPerFrame; a part of a step waits for the next frame, and what lies beyond
+// the cap is dropped, not paid back later.
+TEST_F(LifecycleTest, EachFrameRunsEveryWholeStepItHoldsUpToTheCap) {
+    struct Case {
+        const char* name;
+        double step;
+        int cap;
+        double timeScale;
+        std::vector<double> frames;        // real seconds of each frame
+        std::vector<std::uint64_t> steps;  // physics steps each frame runs
+        std::vector<double> left;          // scaled seconds waiting after each frame
+    };
+    const double third = 1.0 / 30.0;
+    const std::vector<Case> cases = {
+        {"30 fps against 0.02 s steps", 0.02, 4, 1.0, {third, third, third, third, third, third},
+         {1, 2, 2, 1, 2, 2}, {1.0 / 75, 1.0 / 150, 0.0, 1.0 / 75, 1.0 / 150, 0.0}},
+        {"four and a half steps keep the half", 0.02, 4, 1.0, {0.09, 0.01}, {4, 1}, {0.01, 0.0}},
+        {"five steps at a cap of four drop the fifth", 0.02, 4, 1.0, {0.1, 0.01}, {4, 0}, {0.0, 0.01}},
+        {"a cut frame is capped too", 0.02, 4, 1.0, {30.0}, {4}, {0.0}},
+        {"a cap of one", 0.02, 1, 1.0, {third, third}, {1, 1}, {1.0 / 75, 0.0}},
+        {"half speed", 0.02, 4, 0.5, {third, third, third}, {0, 1, 1}, {1.0 / 60, 1.0 / 75, 0.01}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime runtime;
+        engine::TimeState& time = runtime.GetTime();
+        time.fixedDeltaTime = c.step;
+        time.maxStepsPerFrame = c.cap;
+        time.timeScale = c.timeScale;
+        for (std::size_t i = 0; i < c.frames.size(); ++i) {
+            const std::uint64_t before = time.fixedStepCount;
+            runtime.Frame(c.frames[i]);
+            EXPECT_EQ(time.fixedStepCount - before, c.steps[i]) << "frame " << i + 1;
+            EXPECT_NEAR(time.accumulator, c.left[i], 1e-9) << "frame " << i + 1;
+        }
+    }
 }
 
 TEST_F(LifecycleTest, InstantiateCopiesTreeAndRemapsInnerHandles) {

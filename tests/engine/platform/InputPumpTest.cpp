@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputPump.h"
 #include "engine/render/Screen.h"
@@ -186,6 +188,36 @@ TEST_F(InputPumpTest, LosingTheFocusPausesUntilAPressThatGoesNoFurther) {
     EXPECT_EQ(Step(), "-H-");
     EXPECT_FALSE(engine::Application::Paused());
     EXPECT_EQ(counter->updates, updates + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A replay's frames take the place of whatever was pushed, scheduled or came from a device,
+// and the frame a recording hears is the one the game reads, its delta included.
+TEST_F(InputPumpTest, AFrameSourceReplacesEveryOtherInputAndTheListenerHearsTheFrame) {
+    std::vector<engine::InputFrame> heard;
+    pump.SetFrameListener([&](const engine::InputFrame& f) { heard.push_back(f); });
+    pump.SetFrameSource([](engine::InputFrame& f) {
+        if (engine::Time::FrameCount() == 1) {
+            f.pointerDown = f.pointerHeld = true;
+            f.pointerPosition = {100, 200};
+        }
+    });
+    pump.Push(InputEvent::PointerMoveTo({5, 5}));
+    pump.Schedule(2, InputEvent::PointerUpAt({7, 7}));
+    pump.SetDeviceSource([](std::vector<InputEvent>& out) { out.push_back(InputEvent::KeyPress(Key::A)); });
+    EXPECT_EQ(Step(), "DH-");
+    EXPECT_EQ(Step(), "-H-") << "the scheduled release was dropped";
+    EXPECT_EQ(Input::PointerPosition(), glm::vec2(100, 200));
+    EXPECT_FALSE(Input::KeyHeld(Key::A));
+    EXPECT_EQ(pump.PendingCount(), 0u);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].pointerDelta, glm::vec2(100, 200));
+    EXPECT_TRUE(heard[0].pointerDown);
+    EXPECT_FALSE(heard[1].pointerDown);
+    EXPECT_TRUE(heard[1].pointerHeld);
 }
 
 }  // namespace

@@ -120,3 +120,30 @@ TEST_F(RectTransformTest, CanvasScalesTheReferenceResolutionToTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Grows its panel after every per-frame update, as a tween finishing late in a frame would.
+struct PanelGrower : engine::Component {
+    RectTransform* panel = nullptr;
+    void LateUpdate() override { panel->SetSizeDelta(panel->SizeDelta() + glm::vec2(100.0f, 0.0f)); }
+};
+
+// A frame ends with every canvas laid out whether or not anything draws it, so a run without
+// rendering holds the same state as one that renders (replays and the determinism tests rely
+// on it).
+TEST_F(RectTransformTest, AFrameEndsLaidOutWithoutARenderer) {
+    RectTransform* panel = RectTransform::Create("panel", Root());
+    panel->SetSizeDelta({200, 100});
+    RectTransform* corner = RectTransform::Create("corner", panel);
+    corner->SetAnchors({1, 1}, {1, 1});
+    corner->SetSizeDelta({10, 10});
+    panel->GetGameObject().AddComponent<PanelGrower>()->panel = panel;
+    for (int frame = 1; frame <= 3; ++frame) {
+        rt.Frame(1.0 / 60.0);
+        const float right = 360.0f + panel->SizeDelta().x / 2.0f;  // the panel's right edge, grown this frame
+        EXPECT_FLOAT_EQ(corner->Position().x, right) << "frame " << frame;
+    }
+}
+
+}  // namespace
