@@ -86,10 +86,9 @@ TEST(ShippedContent, LevelsGrowHarderAndTheirCarsStandAheadOfTheSlingshot) {
             EXPECT_LT(car.position.z, level.road.End() - 10.0f) << "every car can be hit before the finish";
             nearest = std::min(nearest, car.position.z - level.slingshot.position.z);
         }
-        // A full pull without upgrades leaves at the start power, which the drive then holds (or
-        // its floor, when that is higher); the first car is within about a second of it.
-        const float heldSpeed = std::max(level.slingshot.startForcePower, level.wheel.minDriveSpeed);
-        EXPECT_LT(nearest, heldSpeed * 1.25f) << "a full pull reaches the first car";
+        // A full pull without upgrades leaves at the start power, which the drive then holds;
+        // the first car is within about a second of it.
+        EXPECT_LT(nearest, level.slingshot.startForcePower * 1.25f) << "a full pull reaches the first car";
         if (i == 0) continue;
         EXPECT_GT(level.cars.size(), levels[i - 1].cars.size()) << "more cars than the level before";
         EXPECT_GE(LateralSpread(level), LateralSpread(levels[i - 1])) << "spread at least as wide";
