@@ -5,7 +5,6 @@
 
 #include "game/content/ContentNode.h"
 #include "game/content/LevelLookReader.h"
-#include "game/content/LevelLooksReader.h"
 #include "game/content/PresetReaders.h"
 
 namespace {
@@ -39,7 +38,7 @@ void ExpectOnRoad(const ContentNode& node, std::string_view key, glm::vec3 at, c
 }  // namespace
 
 LevelDescription ReadLevelDescription(const ContentFolder& content, const std::filesystem::path& relative,
-                                      const GameTuning& tuning, CarAssetCache& cars) {
+                                      const GameTuning& tuning, LevelFileCache& cache) {
     return ContentNode::ReadFile(content, relative, [&](const ContentNode& root) {
         LevelDescription level;
         level.name = root.Text("name");
@@ -64,7 +63,7 @@ LevelDescription ReadLevelDescription(const ContentFolder& content, const std::f
             car.kind = node.Reference("kind", "cars");
             car.position = node.Vec3("position", {-10000.0, 10000.0});
             ExpectOnRoad(node, "position", car.position, level.road);
-            car.asset = CachedCarAsset(content, car.kind, cars);
+            car.asset = CachedCarAsset(content, car.kind, cache.cars);
             car.speed = node.Number("speed", {0.0, 100.0}, car.asset->startMoveSpeed);
             level.cars.push_back(std::move(car));
         }
@@ -78,14 +77,16 @@ LevelDescription ReadLevelDescription(const ContentFolder& content, const std::f
             level.props.push_back(prop);
         }
         if (const auto finish = root.OptionalObject("finish")) level.finish = ReadFinishSetup(*finish, level.finish);
-        if (const auto look = root.OptionalObject("look")) level.look = ReadLevelLook(*look);
-        level.looks = ReadLevelLooks(content);
+        if (const auto look = root.OptionalReference("look", "looks")) {
+            level.lookFile = *look;
+            level.look = CachedLevelLook(content, *look, cache.looks);
+        }
         return level;
     });
 }
 
 LevelDescription ReadLevelDescription(const ContentFolder& content, const std::filesystem::path& relative,
                                       const GameTuning& tuning) {
-    CarAssetCache cars;
-    return ReadLevelDescription(content, relative, tuning, cars);
+    LevelFileCache cache;
+    return ReadLevelDescription(content, relative, tuning, cache);
 }

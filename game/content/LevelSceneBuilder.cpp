@@ -3,7 +3,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
-#include "game/content/LevelStage.h"
 #include "game/core/LevelController.h"
 #include "game/core/PoolManager.h"
 #include "game/economy/CoinCollect.h"
@@ -16,6 +15,7 @@
 #include "game/gameplay/traffic/CarBuilder.h"
 #include "game/gameplay/traffic/CarEffects.h"
 #include "game/gameplay/traffic/CarsHolder.h"
+#include "game/presentation/LevelStage.h"
 
 namespace {
 
@@ -73,7 +73,8 @@ void BuildLevelScene(engine::Scene&, const LevelDescription& level) {
     GameObject* root = GameObject::Create(level.name);
     engine::Transform* at = &root->GetTransform();
 
-    const LevelStage stage = PlaceLevelStage(*root, level, FinishLength(level.finish));
+    const LevelStage stage =
+        PlaceLevelStage(*root, {level.road, level.slingshot.position, FinishLength(level.finish), level.look.get()});
 
     const WheelBuild wheel = BuildWheel(level.wheel, at, level.slingshot.position + glm::vec3(0.0f, level.slingshot.seatHeight, 0.0f));
     MakeGround(*stage.road, wheel.smokeEffectAsset);

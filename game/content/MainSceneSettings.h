@@ -3,6 +3,9 @@
 // values the game ships with.
 
 #include "game/content/ContentFolder.h"
+#include <vector>
+
+#include "game/presentation/LevelVisualSettings.h"
 #include "game/presentation/PresentationTuning.h"
 #include "game/ui/SceneFaderAnimationKind.h"
 
@@ -21,6 +24,9 @@ struct MainSceneSettings {
     SceneFaderAnimationKind sceneFader = SceneFaderAnimationKind::BlackScreen;
     /// The camera rig, the lens effects and the slow motion and shake of a car hit.
     PresentationTuning presentation;
+    /// VisualSettingChanger: the look of each level scene, in scene order (not read from
+    /// tuning.json: each level file names its own).
+    std::vector<LevelVisualSettings> levelLooks;
 };
 
 class ContentNode;

@@ -66,11 +66,13 @@ std::vector<engine::SceneEntry> BuildSceneList(const fs::path& contentDir) {
     const std::map<long, fs::path> files = FindLevelFiles(content);
     const GameTuning tuning = ReadGameTuning(content, static_cast<int>(files.size()));
 
-    // Car kinds are read once, however many levels use them.
-    CarAssetCache cars;
+    // Car kinds and looks are read once, however many levels use them.
+    LevelFileCache cache;
     std::vector<LevelDescription> levels;
-    for (const auto& [number, file] : files) levels.push_back(ReadLevelDescription(content, file, tuning, cars));
-    const MainSceneSettings& settings = tuning.mainScene;
+    for (const auto& [number, file] : files) levels.push_back(ReadLevelDescription(content, file, tuning, cache));
+    MainSceneSettings settings = tuning.mainScene;
+    // The changer dresses scene n in entry n - 1: each level in the look its file names.
+    for (const LevelDescription& level : levels) settings.levelLooks.push_back(level.look ? *level.look : LevelVisualSettings{});
 
     std::vector<engine::SceneEntry> entries;
     entries.push_back({"Main", [settings](engine::Scene& scene) { BuildMainScene(scene, settings); }});

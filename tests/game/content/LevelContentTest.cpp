@@ -37,9 +37,9 @@ std::vector<LevelDescription> ShippedLevels() {
     for (const auto& entry : fs::directory_iterator(Shipped / "levels")) files.push_back(fs::path("levels") / entry.path().filename());
     std::sort(files.begin(), files.end());
     const GameTuning tuning = ReadGameTuning(content, static_cast<int>(files.size()));
-    CarAssetCache cars;
+    LevelFileCache cache;
     std::vector<LevelDescription> levels;
-    for (const fs::path& file : files) levels.push_back(ReadLevelDescription(content, file, tuning, cars));
+    for (const fs::path& file : files) levels.push_back(ReadLevelDescription(content, file, tuning, cache));
     return levels;
 }
 

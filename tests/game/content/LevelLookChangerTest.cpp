@@ -1,5 +1,5 @@
-// Levels wear the looks of content/looks in turn: the changer of the main scene dresses each
-// level as it loads, and the scenery takes the look's material.
+// Each level wears the look its file names: the changer of the main scene dresses each level
+// as it loads, and the scenery takes the look's material.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/content/ContentError.h"
 #include "game/content/ContentFolder.h"
-#include "game/content/LevelLooksReader.h"
+#include "game/content/LevelLookReader.h"
 #include "game/content/SceneList.h"
 #include "game/core/GameC.h"
 #include "game/presentation/RecieveMaterialFromVisualSettings.h"
@@ -58,8 +58,13 @@ TEST_F(LevelLookChangerTest, ScenesTakeTheLooksInOrderRoundTheListAndRandomStays
 TEST_F(LevelLookChangerTest, EveryLevelLoadAppliesItsLookAndTheSceneryWearsItsMaterial) {
     const fs::path dir = dataDir / "content";
     gametest::WriteFile(dir / "tuning.json", "{}");
-    for (const char* level : {"01", "02", "03"})
-        gametest::WriteFile(dir / "levels" / (std::string(level) + ".json"), std::string(R"({"name": "Level )") + level + "\"}");
+    // Layout and look vary apart: the third level wears the first look, the fourth none.
+    const struct { const char* file; const char* look; } levels[] = {
+        {"01", "looks/01-bright.json"}, {"02", "looks/02-plain.json"}, {"03", "looks/01-bright.json"}, {"04", nullptr}};
+    for (const auto& level : levels)
+        gametest::WriteFile(dir / "levels" / (std::string(level.file) + ".json"),
+                            std::string(R"({"name": "Level )") + level.file + "\"" +
+                                (level.look ? std::string(R"(, "look": ")") + level.look + "\"" : std::string()) + "}");
     gametest::WriteFile(dir / "looks" / "01-bright.json", R"({"name": "Bright",
         "fog": {"color": "#ff0000", "start": 5, "end": 50}, "sun": {"color": [1, 1, 0], "intensity": 2},
         "water": {"color": [0, 0, 1]}, "objects": {"color": [0, 1, 0]}})");
@@ -80,7 +85,7 @@ TEST_F(LevelLookChangerTest, EveryLevelLoadAppliesItsLookAndTheSceneryWearsItsMa
     ASSERT_NE(changer, nullptr) << "the main scene carries the changer";
 
     runUntilLoaded(1);
-    ASSERT_EQ(changer->levelsVisualSettings.size(), 2u);
+    ASSERT_EQ(changer->levelsVisualSettings.size(), 4u) << "one look per level scene";
     const LevelVisualSettings& bright = changer->levelsVisualSettings[0];
     EXPECT_TRUE(engine::RenderSettings::Fog());
     EXPECT_EQ(engine::RenderSettings::FogColor(), engine::ColorFromBytes(0xff, 0, 0));
@@ -110,6 +115,12 @@ TEST_F(LevelLookChangerTest, EveryLevelLoadAppliesItsLookAndTheSceneryWearsItsMa
     EXPECT_TRUE(engine::RenderSettings::Fog()) << "the third level wears the first look again";
     EXPECT_EQ(Renderer("Crown")->SharedMaterial(), bright.objectsMaterial);
     EXPECT_TRUE(Renderer("Water")->Enabled());
+
+    game->NextLevel();
+    runUntilLoaded(4);
+    EXPECT_FALSE(engine::RenderSettings::Fog()) << "a level that names no look wears a look's defaults: no fog";
+    EXPECT_EQ(changer->directionalLight->Intensity(), 1.0f);
+    EXPECT_EQ(Renderer("Crown")->SharedMaterial()->Name(), "Leaves");
 }
 
 TEST_F(LevelLookChangerTest, TheShippedLooksReadAndDiffer) {
@@ -121,21 +132,6 @@ TEST_F(LevelLookChangerTest, TheShippedLooksReadAndDiffer) {
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_NE(looks[i].skyboxMaterial->GetColor("_HorizonColor"), looks[j].skyboxMaterial->GetColor("_HorizonColor")) << i << " " << j;
     }
-}
-
-TEST_F(LevelLookChangerTest, ABadLookFileStopsTheGameNamingIt) {
-    const fs::path dir = dataDir / "content";
-    gametest::WriteFile(dir / "looks" / "01-ok.json", R"({"name": "Ok"})");
-    gametest::WriteFile(dir / "looks" / "02-bad.json", R"({"name": "Bad", "fog": {"start": 80, "end": 20}})");
-    try {
-        ReadLevelLooks(ContentFolder(dir));
-        FAIL() << "a fog that ends before it starts was taken";
-    } catch (const ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("02-bad.json"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("/fog/end"), std::string::npos) << e.what();
-    }
-    fs::create_directories(dataDir / "bare");
-    EXPECT_TRUE(ReadLevelLooks(ContentFolder(dataDir / "bare")).empty()) << "no looks folder, no looks";
 }
 
 }  // namespace
