@@ -24,7 +24,9 @@ LevelRoad ReadRoad(const ContentNode& node) {
 }
 
 const std::vector<ContentChoice<PropKind>> PropKinds = {
-    {"crate", PropKind::Crate}, {"bump", PropKind::Bump}, {"hanging", PropKind::Hanging}, {"barrels", PropKind::Barrels}};
+    {"crate", PropKind::Crate},     {"bump", PropKind::Bump},       {"hanging", PropKind::Hanging},
+    {"barrels", PropKind::Barrels}, {"cones", PropKind::Cones},     {"barrier", PropKind::Barrier},
+    {"tyres", PropKind::Tyres},     {"ramp", PropKind::Ramp}};
 
 // Whatever stands on the road stands between its edges and its ends.
 void ExpectOnRoad(const ContentNode& node, std::string_view key, glm::vec3 at, const LevelRoad& road) {

@@ -89,16 +89,13 @@ void PlaceHedges(engine::Transform* parent, const LevelRoad& road, float until, 
 }
 
 // Street lamps on both sides, staggered, their heads leaning over the road: at night they are
-// what lights the way (their heads glow, and a pale pool under each shows the road).
+// what lights the way, their heads glowing in the look's lamp colour.
 void PlaceLamps(engine::Transform* parent, const LevelRoad& road, const std::shared_ptr<Material>& glow) {
     constexpr float Spacing = 36.0f, Height = 5.2f, Reach = 1.4f;
     auto post = engine::Shapes::Box({0.16f, Height, 0.16f});
     auto arm = engine::Shapes::Box({Reach, 0.12f, 0.14f});
-    auto head = engine::Shapes::Box({0.7f, 0.16f, 0.4f});
-    auto pool = engine::Shapes::Plane(3.2f, 3.2f);
+    auto head = engine::Shapes::Box({0.8f, 0.2f, 0.5f});
     auto steel = Material::Create(ShaderKind::Lit, {0.22f, 0.23f, 0.26f, 1.0f}, "LampPost");
-    auto light = Material::Create(ShaderKind::Lit, {0.0f, 0.0f, 0.0f, 1.0f}, "LampPool");
-    light->SetEmissionColor(glm::vec4(0.22f * glm::vec3(glow->EmissionColor()), 1.0f));
     int index = 0;
     for (float z = road.start + 18.0f; z < road.End(); z += Spacing * 0.5f, ++index) {
         const float side = index % 2 == 0 ? -1.0f : 1.0f;
@@ -114,9 +111,6 @@ void PlaceLamps(engine::Transform* parent, const LevelRoad& road, const std::sha
         part("Post", post, {0.0f, Height * 0.5f, 0.0f}, steel);
         part("Arm", arm, {-side * Reach * 0.5f, Height, 0.0f}, steel);
         part("LampHead", head, {-side * Reach, Height - 0.12f, 0.0f}, glow)->SetCastShadows(false);
-        // Flush over the asphalt, so the road shows through the pool's faint glow.
-        MeshRenderer* lit = part("LampPool", pool, {-side * Reach, 0.012f, 0.0f}, light);
-        lit->SetCastShadows(false);
     }
 }
 
