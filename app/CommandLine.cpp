@@ -108,6 +108,8 @@ const std::vector<Flag>& Flags() {
              o.levels = *n;
              return std::nullopt;
          }},
+        {"--check-content", nullptr, "read every content file and build every level (see --content), print ok or the fault per file, exit 1 on any",
+         [](Options& o, const std::string&) -> std::optional<std::string> { o.checkContent = true; return std::nullopt; }},
         {"--summary", "FILE", "write a JSON summary of the levels played and the frame costs to FILE at exit",
          [](Options& o, const std::string& v) -> std::optional<std::string> {
              if (v.empty()) return "--summary expects a file";

@@ -26,6 +26,7 @@ struct Options {
     bool autoplay = false;             // the bot plays: launches, taps, buys upgrades, continues
     long levels = -1;                  // stop after this many won levels; -1 plays on
     std::filesystem::path summary;     // write the run summary (JSON) at exit (empty: none)
+    bool checkContent = false;         // read and build every content file, print a verdict per file, play nothing
     bool help = false;
 };
 

@@ -19,6 +19,7 @@
 #include "engine/platform/AppShell.h"
 #include "engine/platform/InputPump.h"
 #include "engine/render/Renderer.h"
+#include "game/content/ContentCheck.h"
 #include "game/content/ContentError.h"
 #include "game/content/SceneList.h"
 #include "game/core/EventTrace.h"
@@ -66,6 +67,16 @@ int RunDemo(const Options& options, const std::optional<engine::InputScript>& sc
 // status says so too.
 bool AnOutputFailed() { return EventTrace::Failed() || engine::Prefs::WriteFailed() || engine::Analytics::WriteFailed(); }
 
+// One line per content file on standard output; the status says whether any was wrong.
+int CheckContentFolder(const std::filesystem::path& contentDir) {
+    bool allGood = true;
+    for (const ContentVerdict& verdict : CheckContent(contentDir)) {
+        std::printf("%s\n", engine::Printable(verdict.Line(), 1200).c_str());
+        allGood = allGood && !verdict.problem;
+    }
+    return allGood ? 0 : 1;
+}
+
 }  // namespace
 
 int RunGame(const Options& options, const char* argv0) {
@@ -89,6 +100,8 @@ int RunGame(const Options& options, const char* argv0) {
     } else if (auto problem = ContentDirProblem(contentDir)) {
         return Fail("--content: " + *problem, 2);
     }
+
+    if (options.checkContent) return CheckContentFolder(contentDir);
 
     engine::Runtime runtime;
     std::vector<engine::SceneEntry> scenes;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything (tests and benchmarks included) and runs the whole test suite; then builds
+# Builds everything (tests and benchmarks included), runs the whole test suite and checks the
+# shipped content (--check-content); then builds
 # the engine alone with AddressSanitizer and UndefinedBehaviorSanitizer and runs its tests
 # (SANITIZE=0 skips that part).
 set -euo pipefail
@@ -32,6 +33,8 @@ cmake --build "$build" -j "$jobs"
 # llvmpipe renders the image tests; a fixed thread count keeps its output repeatable.
 export LP_NUM_THREADS=2
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" --timeout 600
+# Every shipped content file read and every level built: one line per file, a fault fails CI.
+"$build/app/roadwreck" --check-content --content content
 
 [ "${SANITIZE:-1}" = 0 ] && exit 0
 generator=()

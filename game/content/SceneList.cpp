@@ -28,7 +28,8 @@ long LevelNumberOf(const fs::path& file) {
     return std::stol(stem);
 }
 
-// The level files of levels/, by number, as paths inside the content folder.
+}  // namespace
+
 std::map<long, fs::path> FindLevelFiles(const ContentFolder& content) {
     const fs::path folder = content.PathOf("levels");
     const auto fail = [&](const std::error_code& ec) {
@@ -57,8 +58,6 @@ std::map<long, fs::path> FindLevelFiles(const ContentFolder& content) {
     if (files.empty()) throw ContentError(folder.string(), "", "at least one level file NN.json");
     return files;
 }
-
-}  // namespace
 
 std::vector<engine::SceneEntry> BuildSceneList(const fs::path& contentDir) {
     const ContentFolder content(contentDir);
