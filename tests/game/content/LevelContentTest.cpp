@@ -67,17 +67,19 @@ TEST(ShippedContent, EveryCarFileReadsIntoAKindThatLooksItsOwn) {
         EXPECT_TRUE(names.insert(car.name).second);
         lengths.insert(std::round(car.mainBody.size.z * 10.0f));
     }
-    EXPECT_GE(names.size(), 3u);
+    EXPECT_GE(names.size(), 7u) << "seven kinds of car";
     EXPECT_EQ(lengths.size(), names.size()) << "every kind has a length of its own";
 }
 
 TEST(ShippedContent, LevelsGrowHarderAndTheirCarsStandAheadOfTheSlingshot) {
     const std::vector<LevelDescription> levels = ShippedLevels();
-    ASSERT_GE(levels.size(), 3u);
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        const LevelDescription& level = levels[i];
+    ASSERT_GE(levels.size(), 40u) << "forty levels before the game repeats itself";
+    std::set<std::string> names;
+    for (const LevelDescription& level : levels) {
         SCOPED_TRACE(level.name);
+        EXPECT_TRUE(names.insert(level.name).second) << "every level a moment of its own";
         ASSERT_FALSE(level.cars.empty());
+        EXPECT_TRUE(level.look) << "every level names its look";
         float nearest = 1e9f;
         for (const LevelCar& car : level.cars) {
             ASSERT_TRUE(car.asset);
@@ -89,12 +91,22 @@ TEST(ShippedContent, LevelsGrowHarderAndTheirCarsStandAheadOfTheSlingshot) {
         // A full pull without upgrades leaves at the start power; the first car is well within
         // a second of that flight, before the wheel's own drive even counts.
         EXPECT_LT(nearest, level.slingshot.startForcePower) << "a full pull reaches the first car";
-        if (i == 0) continue;
-        EXPECT_GT(level.cars.size(), levels[i - 1].cars.size()) << "more cars than the level before";
-        EXPECT_GE(LateralSpread(level), LateralSpread(levels[i - 1])) << "spread at least as wide";
     }
-    EXPECT_GE(levels.back().cars.size(), 8u);
-    EXPECT_EQ(LateralSpread(levels.front()), 0.0f) << "the first level keeps to one lane";
+    // The traffic thickens from a couple of cars to a jam, five levels at a time (a level may
+    // be a breather after a hard one), and the first level keeps to the wheel's lane.
+    EXPECT_LE(levels.front().cars.size(), 3u);
+    EXPECT_GE(levels[39].cars.size(), 12u);
+    EXPECT_EQ(LateralSpread(levels.front()), 0.0f);
+    const auto carsIn = [&](std::size_t from) {
+        std::size_t count = 0;
+        for (std::size_t i = from; i < from + 5; ++i) count += levels[i].cars.size();
+        return count;
+    };
+    for (std::size_t block = 5; block + 5 <= 40; block += 5) EXPECT_GT(carsIn(block), carsIn(block - 5)) << "levels " << block + 1;
+    // Every shipped look dresses some level.
+    std::set<std::string> looks;
+    for (const LevelDescription& level : levels) looks.insert(level.look->name);
+    EXPECT_GE(looks.size(), 4u);
 }
 
 TEST(ShippedContent, ALevelFileLeavesTheTuningsSetupsWhereItSaysNothing) {
@@ -120,7 +132,7 @@ TEST_F(LevelSceneTest, TheFirstLevelsSceneHasItsControllerWheelSlingshotCarsAndF
     engine::Scene* scene = rt.GetSceneAt(1);
     ASSERT_EQ(scene->RootObjects().size(), 1u);
     engine::GameObject* root = scene->RootObjects()[0];
-    EXPECT_EQ(root->Name(), "Level 1");
+    EXPECT_EQ(root->Name().rfind("Level 1: ", 0), 0u) << root->Name();
 
     LevelController* controller = root->GetComponentInChildren<LevelController>();
     ASSERT_NE(controller, nullptr);
@@ -128,7 +140,7 @@ TEST_F(LevelSceneTest, TheFirstLevelsSceneHasItsControllerWheelSlingshotCarsAndF
     ASSERT_NE(controller->Wheel(), nullptr);
     ASSERT_NE(controller->Slingshot(), nullptr);
     EXPECT_EQ(controller->LevelHolder(), root);
-    ASSERT_EQ(controller->Cars().size(), 4u);
+    ASSERT_EQ(controller->Cars().size(), ShippedLevels().front().cars.size());
     for (const auto& car : controller->Cars()) EXPECT_TRUE(car);
     EXPECT_NE(controller->GetNearestCar(), nullptr) << "the first car is in the wheel's lane";
     EXPECT_NE(root->GetComponentInChildren<Finish>(), nullptr);

@@ -41,8 +41,8 @@ TEST_F(SceneListTest, ShippedContentGivesTheMainSceneAndOneScenePerLevelFile) {
     auto list = BuildSceneList(fs::path(ROADWRECK_SOURCE_DIR) / "content");
     ASSERT_GE(list.size(), 4u);
     EXPECT_EQ(list[0].name, "Main");
-    EXPECT_EQ(list[1].name, "Level 1");
-    EXPECT_EQ(list[3].name, "Level 3");
+    EXPECT_EQ(list[1].name.rfind("Level 1: ", 0), 0u) << list[1].name;
+    EXPECT_EQ(list[3].name.rfind("Level 3: ", 0), 0u) << list[3].name;
     rt.SetBuildList(std::move(list));
     rt.LoadScene(0);
     EXPECT_NE(GameC::Instance(), nullptr);
@@ -52,7 +52,7 @@ TEST_F(SceneListTest, ShippedContentGivesTheMainSceneAndOneScenePerLevelFile) {
     rt.LoadSceneAsync(2);
     Frames(1);
     ASSERT_EQ(rt.GetSceneAt(1)->RootObjects().size(), 1u);
-    EXPECT_EQ(rt.GetSceneAt(1)->RootObjects()[0]->Name(), "Level 2");
+    EXPECT_EQ(rt.GetSceneAt(1)->RootObjects()[0]->Name().rfind("Level 2: ", 0), 0u);
 }
 
 TEST_F(SceneListTest, TheShippedContentLoadsTheFirstLevelBehindItsFader) {
