@@ -110,6 +110,52 @@ const std::vector<Flag>& Flags() {
          }},
         {"--check-content", nullptr, "read every content file and build every level (see --content), print ok or the fault per file, exit 1 on any",
          [](Options& o, const std::string&) -> std::optional<std::string> { o.checkContent = true; return std::nullopt; }},
+        {"--levels-played", "N", "stop after N levels have ended, won or lost",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             auto n = ParseNumber<long>(v);
+             if (!n || *n < 1) return "--levels-played expects a number of levels, 1 or more, not " + Shown(v);
+             o.levelsPlayed = *n;
+             return std::nullopt;
+         }},
+        {"--bot-release", "S", "the bot lets go when the pull is at share S (0..1) of the power ceiling (default 0.96)",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             auto s = ParseNumber<double>(v);
+             if (!s || !(*s >= 0.0 && *s <= 1.0)) return "--bot-release expects a share from 0 to 1, not " + Shown(v);
+             o.botRelease = *s;
+             return std::nullopt;
+         }},
+        {"--bot-aim", "DEG", "the bot aims DEG degrees off straight ahead (positive: right) instead of at the nearest car",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             auto d = ParseNumber<double>(v);
+             if (!d || !(*d >= -90.0 && *d <= 90.0)) return "--bot-aim expects degrees from -90 to 90, not " + Shown(v);
+             o.botAim = *d;
+             return std::nullopt;
+         }},
+        {"--bot-taps", "N", "the bot taps N times a second in the finish (0: never; default 5.6)",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             auto n = ParseNumber<double>(v);
+             if (!n || !(*n >= 0.0 && *n <= 60.0)) return "--bot-taps expects taps per second from 0 to 60, not " + Shown(v);
+             o.botTaps = *n;
+             return std::nullopt;
+         }},
+        {"--bot-upgrades", "M,P,S", "the bot plays with Mass, Power and Size at these levels (0..20) and buys nothing",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             std::array<int, 3> levels{};
+             std::size_t from = 0;
+             for (std::size_t i = 0; i < 3; ++i) {
+                 const std::size_t comma = v.find(',', from);
+                 const bool last = i == 2;
+                 if (last != (comma == std::string::npos)) return "--bot-upgrades expects three levels like 10,0,20, not " + Shown(v);
+                 auto n = ParseNumber<int>(v.substr(from, last ? std::string::npos : comma - from));
+                 if (!n || *n < 0 || *n > 20) return "--bot-upgrades expects three levels from 0 to 20, not " + Shown(v);
+                 levels[i] = *n;
+                 from = comma + 1;
+             }
+             o.botUpgrades = levels;
+             return std::nullopt;
+         }},
+        {"--bot-move-on", nullptr, "after a lost level the bot goes on to the next instead of restarting",
+         [](Options& o, const std::string&) -> std::optional<std::string> { o.botMoveOn = true; return std::nullopt; }},
         {"--summary", "FILE", "write a JSON summary of the levels played and the frame costs to FILE at exit",
          [](Options& o, const std::string& v) -> std::optional<std::string> {
              if (v.empty()) return "--summary expects a file";
@@ -164,6 +210,9 @@ std::optional<std::string> CheckCombinations(const Options& o) {
     if (o.screenshotFrame > 0 && o.frames >= 0 && o.screenshotFrame > o.frames)
         return "--at-frame " + std::to_string(o.screenshotFrame) + " is beyond the last frame of --frames " +
                std::to_string(o.frames);
+    const bool botStyled = o.botRelease != Options{}.botRelease || o.botAim || o.botTaps != Options{}.botTaps ||
+                           o.botUpgrades || o.botMoveOn;
+    if (botStyled && !o.autoplay) return "the --bot-... options tell the bot how to play; they need --autoplay";
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line: a table of flags, each with its help line and parser.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -25,6 +26,12 @@ struct Options {
     std::filesystem::path inputScript; // input to play by frame number (empty: none)
     bool autoplay = false;             // the bot plays: launches, taps, buys upgrades, continues
     long levels = -1;                  // stop after this many won levels; -1 plays on
+    long levelsPlayed = -1;            // stop after this many levels ended, won or lost; -1 plays on
+    double botRelease = 0.96;          // share of the power ceiling the bot lets go at
+    std::optional<double> botAim;      // degrees the bot aims off straight ahead (none: at the nearest car)
+    double botTaps = 1.0 / 0.18;       // taps per second of the bot in the finish
+    std::optional<std::array<int, 3>> botUpgrades;  // Mass, Power, Size levels the bot plays with
+    bool botMoveOn = false;            // after a lost level the bot goes on to the next
     std::filesystem::path summary;     // write the run summary (JSON) at exit (empty: none)
     bool checkContent = false;         // read and build every content file, print a verdict per file, play nothing
     bool help = false;

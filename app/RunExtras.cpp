@@ -18,6 +18,12 @@ void AddRunExtras(std::vector<engine::SceneEntry>& scenes, const Options& option
     objects.autoplay = options.autoplay;
     objects.record = !options.summary.empty();
     objects.stopAfterWonLevels = options.levels > 0 ? static_cast<int>(options.levels) : 0;
+    objects.stopAfterEndedLevels = options.levelsPlayed > 0 ? static_cast<int>(options.levelsPlayed) : 0;
+    objects.bot.releaseAt = static_cast<float>(options.botRelease);
+    objects.bot.tapsPerSecond = static_cast<float>(options.botTaps);
+    if (options.botAim) objects.bot.aim = static_cast<float>(*options.botAim);
+    objects.bot.upgrades = options.botUpgrades;
+    objects.bot.moveOnAfterLoss = options.botMoveOn;
     AddRunObjects(scenes, objects);
 }
 

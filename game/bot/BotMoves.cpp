@@ -1,5 +1,6 @@
 #include "game/bot/BotMoves.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/LevelController.h"
+#include "game/core/PlayerStats.h"
+#include "game/core/SLS.h"
+#include "game/core/SaveLoadData.h"
 #include "game/economy/RewardWinUI.h"
 #include "game/economy/UpgradeButtonUI.h"
 #include "game/economy/UpgradeMenuUI.h"
@@ -49,6 +53,29 @@ float AimError(const LevelController& level, const Slingshot& slingshot) {
     if (error > 180.0f) error -= 360.0f;
     if (error < -180.0f) error += 360.0f;
     return error;
+}
+
+float AimErrorTo(float yaw, const Slingshot& slingshot) {
+    float error = yaw - AimYaw(slingshot);
+    if (error > 180.0f) error -= 360.0f;
+    if (error < -180.0f) error += 360.0f;
+    return error;
+}
+
+float AimYaw(const Slingshot& slingshot) {
+    return slingshot.FirePoint() ? YawOf(slingshot.FirePoint()->GetTransform().Forward()) : 0.0f;
+}
+
+void SetUpgradeLevels(const int (&levels)[3]) {
+    SaveLoadData* data = SLS::Data();
+    if (!data) return;
+    for (UpgradeType type : {UpgradeType::Mass, UpgradeType::Power, UpgradeType::Size}) {
+        const int level = std::clamp(levels[static_cast<int>(type)], 0, PlayerStats::MaxUpgradeLevel);
+        UpgradeData& upgrade = data->Game.Upgrades[type];
+        upgrade.Level.SetValue(level);
+        // As if bought one by one from a new save: 100 more per purchase.
+        upgrade.Cost.SetValue(100 * (level + 1));
+    }
 }
 
 std::optional<glm::vec2> UpgradeToBuy() {

@@ -1,5 +1,6 @@
 #include "game/bot/BotPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/glm.hpp>
@@ -18,6 +19,7 @@
 #include "game/core/LevelController.h"
 #include "game/gameplay/launch/Slingshot.h"
 #include "game/gameplay/traffic/Car.h"
+#include "game/ui/LoseUI.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/SceneFaderContoller.h"
 #include "game/ui/WinUI.h"
@@ -47,6 +49,14 @@ void BotPlayer::OnEnable() {
     }
 }
 
+void BotPlayer::Start() {
+    if (fixedUpgrades) {
+        const int levels[3] = {(*fixedUpgrades)[0], (*fixedUpgrades)[1], (*fixedUpgrades)[2]};
+        BotMoves::SetUpgradeLevels(levels);
+        buysUpgrades = false;
+    }
+}
+
 void BotPlayer::GameC_OnLevelLoaded(int) {
     phase = Phase::WaitLevel;
     phaseStart = engine::Time::UnscaledTime();
@@ -54,8 +64,7 @@ void BotPlayer::GameC_OnLevelLoaded(int) {
 }
 
 void BotPlayer::GameC_OnLevelEnd(bool playerWin) {
-    if (!playerWin) return;
-    phase = Phase::WinScreen;
+    phase = playerWin ? Phase::WinScreen : Phase::LoseScreen;
     phaseStart = engine::Time::UnscaledTime();
 }
 
@@ -80,6 +89,7 @@ void BotPlayer::Update() {
         case Phase::Aim: Aim(); break;
         case Phase::Rolling: Rolling(); break;
         case Phase::WinScreen: WinScreen(); break;
+        case Phase::LoseScreen: LoseScreen(); break;
     }
 }
 
@@ -117,8 +127,8 @@ void BotPlayer::Aim() {
         return;
     }
 
-    // Turn toward the nearest car ahead: the drag moves the aim, so steer by the error.
-    const float error = BotMoves::AimError(*level, *slingshot);
+    // Turn toward the nearest car ahead (or the fixed aim): the drag moves the aim, so steer by the error.
+    const float error = fixedAim ? BotMoves::AimErrorTo(*fixedAim, *slingshot) : BotMoves::AimError(*level, *slingshot);
     if (std::abs(error) > aimTolerance) {
         finger.x += error > 0.0f ? aimStep : -aimStep;
         finger.x = glm::clamp(finger.x, 10.0f, engine::Screen::Width() - 10.0f);
@@ -130,7 +140,9 @@ void BotPlayer::Aim() {
     const bool aimed = std::abs(error) <= aimTolerance * 2.0f || heldFrames > 120;
     const bool lateEnough = heldFrames > 20;
     const bool gaveUp = heldFrames > 60 * 6;
-    if ((lateEnough && aimed && pull >= releaseAt) || gaveUp) {
+    const float bandFrom = std::min(releaseAt, 1.0f - ReleaseWindow);
+    const bool inBand = pull >= bandFrom && pull <= bandFrom + ReleaseWindow;
+    if ((lateEnough && aimed && inBand) || gaveUp) {
         engine::InputPump::Current().Push(engine::InputEvent::PointerUpAt(finger));
         phase = Phase::Rolling;
         phaseStart = engine::Time::UnscaledTime();
@@ -139,9 +151,10 @@ void BotPlayer::Aim() {
 
 void BotPlayer::Rolling() {
     // The finish's tap-tap phase: quick taps anywhere on the game.
-    if (!BotMoves::TapPhaseActive()) return;
+    if (tapInterval <= 0.0f || !BotMoves::TapPhaseActive()) return;
     const double now = engine::Time::UnscaledTime();
-    if (now - lastTap < tapInterval) return;
+    // A hair of slack, so a rate that is a whole number of frames keeps it.
+    if (now - lastTap < tapInterval - 1e-4) return;
     TapAt(AimHome());
 }
 
@@ -152,6 +165,23 @@ void BotPlayer::WinScreen() {
     const MenuUI* menu = MenuUI::Instance();
     const Norvex::UI::WinUI* win = menu ? menu->winUI.Get() : nullptr;
     const engine::Button* button = win ? win->continueButton.Get() : nullptr;
+    const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || !button->IsInteractable()) return;
+    phase = Phase::WaitLevel;
+    TapAt(ScreenCentre(*rect));
+}
+
+void BotPlayer::LoseScreen() {
+    // A look at what went wrong, then restart like a player (or, measuring, the next level).
+    if (engine::Time::UnscaledTime() - phaseStart < 0.8) return;
+    if (moveOnAfterLoss) {
+        phase = Phase::WaitLevel;
+        if (GameC* game = GameC::Instance()) game->NextLevel();
+        return;
+    }
+    const MenuUI* menu = MenuUI::Instance();
+    const Norvex::UI::LoseUI* lose = menu ? menu->loseUI.Get() : nullptr;
+    const engine::Button* button = lose ? lose->restartButton.Get() : nullptr;
     const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect || !button->IsInteractable()) return;
     phase = Phase::WaitLevel;

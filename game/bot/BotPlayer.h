@@ -3,9 +3,12 @@
 // finger gives (events queued on the input pump, so the UI's event system and the game see
 // presses, drags and releases exactly as from the mouse). It aims at the nearest car by
 // dragging, lets go near full pull power, taps during the finish's tap-tap phase, buys the
-// upgrade it can afford that it has bought least, and presses continue on the win screen.
+// upgrade it can afford that it has bought least, presses continue on the win screen and
+// restart on the lose screen.
 
 #include <cstdint>
+#include <array>
+#include <optional>
 
 #include <glm/vec2.hpp>
 
@@ -13,10 +16,19 @@
 
 class BotPlayer : public engine::Component {
 public:
-    /// Fraction of the power ceiling at which the bot lets go (the top of the pull is 1).
+    /// Share of the power ceiling at which the bot lets go (the top of the pull is 1): it
+    /// lets go once the pull is between this and ReleaseWindow above it.
     float releaseAt = 0.96f;
-    /// Real seconds between two taps of the tap-tap phase (a player's pace).
+    /// Width of the band of pull shares the bot lets go in.
+    static constexpr float ReleaseWindow = 0.06f;
+    /// Real seconds between two taps of the tap-tap phase (a player's pace); 0: no taps.
     float tapInterval = 0.18f;
+    /// Aim this many degrees off straight ahead (positive: right) instead of at the nearest car.
+    std::optional<float> fixedAim;
+    /// Play with these upgrade levels (Mass, Power, Size), set at the start, instead of buying.
+    std::optional<std::array<int, 3>> fixedUpgrades;
+    /// After a lost level go on to the next instead of restarting, so each level is played once.
+    bool moveOnAfterLoss = false;
     /// Pixels the finger moves per frame while turning the aim.
     float aimStep = 6.0f;
     /// Yaw error (degrees) the bot accepts before letting go.
@@ -28,10 +40,12 @@ public:
     int ExecutionOrder() const override { return 100; }
     /// Follows the level loads and ends while enabled.
     void OnEnable() override;
+    /// Sets the fixed upgrade levels, if any, before the first level loads.
+    void Start() override;
     void Update() override;
 
 private:
-    enum class Phase { WaitLevel, Shop, Press, Aim, Rolling, WinScreen };
+    enum class Phase { WaitLevel, Shop, Press, Aim, Rolling, WinScreen, LoseScreen };
 
     void GameC_OnLevelLoaded(int sceneId);
     void GameC_OnLevelEnd(bool playerWin);
@@ -41,6 +55,7 @@ private:
     void Aim();
     void Rolling();
     void WinScreen();
+    void LoseScreen();
     void TapAt(glm::vec2 at);
     bool LevelReady() const;
 

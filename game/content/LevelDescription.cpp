@@ -14,6 +14,7 @@ LevelRoad ReadRoad(const ContentNode& node) {
     road.length = node.Number("length", {20.0, 5000.0}, road.length);
     road.width = node.Number("width", {2.0, 100.0}, road.width);
     road.start = node.Number("start", {-1000.0, 1000.0}, road.start);
+    road.barrierHeight = node.Number("barrierHeight", {0.0, 10.0}, road.barrierHeight);
     if (const auto look = node.OptionalObject("look")) {
         road.asphalt = look->Color("asphalt", road.asphalt);
         road.lines = look->Color("lines", road.lines);

@@ -3,7 +3,7 @@
 // the slingshot and the wheel, the cars by kind and place, the finish at the end of the road,
 // the look, and the shared tuning of the level's cars and upgrades.
 //   {"name": "Level 1",
-//    "road": {"length": 220, "width": 8, "start": -15,
+//    "road": {"length": 220, "width": 8, "start": -15, "barrierHeight": 0.9,
 //             "look": {"asphalt": C, "lines": C, "grass": C, "trees": true}},
 //    "slingshot": {"position": [0, 0, 0], ...any member of the tuning's "slingshot"},
 //    "wheel": {...any member of the tuning's "wheel"},

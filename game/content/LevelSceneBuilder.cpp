@@ -10,6 +10,7 @@
 #include "game/gameplay/finish/FinishBuilder.h"
 #include "game/gameplay/launch/SlingshotBuilder.h"
 #include "game/gameplay/launch/WheelBuilder.h"
+#include "game/gameplay/launch/WheelPlayArea.h"
 #include "game/gameplay/props/PropsBuilder.h"
 #include "game/gameplay/traffic/Car.h"
 #include "game/gameplay/traffic/CarBuilder.h"
@@ -54,6 +55,19 @@ const SharedCarTemplates& CarTemplates() {
     return templates;
 }
 
+// The playing area of the level's wheel: the road between its kerbs, from a little behind its
+// start to a little past the end block.
+void PlaceWheelPlayArea(Wheel& wheel, const LevelDescription& level, float finishLength) {
+    const WheelSetup& setup = level.wheel;
+    const float half = level.road.width * 0.5f + setup.outOfPlayMargin;
+    auto* area = wheel.GetGameObject().AddComponent<WheelPlayArea>();
+    area->areaX = {-half, half};
+    area->areaZ = {level.road.start - setup.outOfPlayMargin, level.road.End() + finishLength + setup.outOfPlayMargin};
+    area->outOfPlaySeconds = setup.outOfPlaySeconds;
+    area->stillSpeed = setup.stillSpeed;
+    area->stillSeconds = setup.stillSeconds;
+}
+
 CarBuildOptions CarOptions(const LevelDescription& level) {
     const SharedCarTemplates& templates = CarTemplates();
     CarBuildOptions options;
@@ -77,9 +91,10 @@ void BuildLevelScene(engine::Scene&, const LevelDescription& level) {
         PlaceLevelStage(*root, {level.road, level.slingshot.position, FinishLength(level.finish), level.look.get()});
 
     const WheelBuild wheel = BuildWheel(level.wheel, at, level.slingshot.position + glm::vec3(0.0f, level.slingshot.seatHeight, 0.0f));
+    // Only the road is ground: the field (and the water on it) is out of play, where the
+    // wheel does not drive and the level is lost.
     MakeGround(*stage.road, wheel.smokeEffectAsset);
-    // A wheel knocked off the road keeps driving on the field instead of stalling there.
-    MakeGround(*stage.field, wheel.smokeEffectAsset);
+    if (wheel.wheel) PlaceWheelPlayArea(*wheel.wheel, level, FinishLength(level.finish));
     const SlingshotBuild slingshot = BuildSlingshot(level.slingshot, wheel, at);
 
     GameObject* cars = GameObject::Create("Cars", at);

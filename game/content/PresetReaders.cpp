@@ -64,6 +64,10 @@ WheelSetup ReadWheelSetup(const ContentNode& node, const WheelSetup& fallback) {
     wheel.accelerationOnGround = node.Number("accelerationOnGround", Speed, wheel.accelerationOnGround);
     wheel.accelerationInAir = node.Number("accelerationInAir", Speed, wheel.accelerationInAir);
     wheel.velocityXMinMax = OrderedPair(node, "velocityXMinMax", {-100.0, 100.0}, wheel.velocityXMinMax);
+    wheel.outOfPlayMargin = node.Number("outOfPlayMargin", {0.0, 100.0}, wheel.outOfPlayMargin);
+    wheel.outOfPlaySeconds = node.Number("outOfPlaySeconds", {0.0, 60.0}, wheel.outOfPlaySeconds);
+    wheel.stillSpeed = node.Number("stillSpeed", {0.0, 100.0}, wheel.stillSpeed);
+    wheel.stillSeconds = node.Number("stillSeconds", {0.1, 60.0}, wheel.stillSeconds);
     if (const auto shake = node.OptionalObject("takeOffShake")) wheel.takeOffShake = ReadShakePreset(*shake, wheel.takeOffShake);
     if (const auto lens = node.OptionalObject("takeOffAberration"))
         wheel.takeOffAberration = ReadAberrationPreset(*lens, wheel.takeOffAberration);
@@ -113,6 +117,10 @@ FinishSetup ReadFinishSetup(const ContentNode& node, const FinishSetup& fallback
     finish.brickMassMinMax = OrderedPair(node, "brickMassMinMax", {0.001, 1000.0}, finish.brickMassMinMax);
     finish.limitWallHeight = node.Number("limitWallHeight", {0.1, 100.0}, finish.limitWallHeight);
     finish.pushForceMinMax = OrderedPair(node, "pushForceMinMax", {0.0, 10000.0}, finish.pushForceMinMax);
+    finish.entrySpeed = node.Number("entrySpeed", {0.0, 1000.0}, finish.entrySpeed);
+    finish.tapStep = node.Number("tapStep", {0.0, 1.0}, finish.tapStep);
+    finish.idleStep = node.Number("idleStep", {-1.0, 0.0}, finish.idleStep);
+    finish.fullPushReach = node.Number("fullPushReach", {0.0, 10.0}, finish.fullPushReach);
     if (const auto slow = node.OptionalObject("slowmotion")) finish.slowmotion = ReadSlowmotionPreset(*slow, finish.slowmotion);
     if (const auto shake = node.OptionalObject("wallShake")) finish.wallShake = ReadShakePreset(*shake, finish.wallShake);
     if (const auto lens = node.OptionalObject("wallAberration"))

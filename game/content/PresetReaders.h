@@ -23,6 +23,7 @@ ChromaticAberrationPreset ReadAberrationPreset(const ContentNode& node, const Ch
 
 /// {"radius", "width", "mass", "drag", "angularDrag", "maxMoveSpeed", "boundary": [left, right],
 ///  "accelerationOnGround", "accelerationInAir", "velocityXMinMax": [min, max],
+///  "outOfPlayMargin", "outOfPlaySeconds", "stillSpeed", "stillSeconds",
 ///  "takeOffShake": shake, "takeOffAberration": aberration}
 WheelSetup ReadWheelSetup(const ContentNode& node, const WheelSetup& fallback);
 /// {"position": [x, y, z], "maxForcePower", "startForcePower", "pullDistance", "rotationSpeed",
@@ -32,6 +33,7 @@ SlingshotSetup ReadSlingshotSetup(const ContentNode& node, const SlingshotSetup&
 ///  "runUpLength", "colorKeys": [{"color": C, "time": 0..1}, ...],
 ///  "wallCount", "firstWallSegment", "wallSegmentSpacing", "bricksPerRow", "bricksPerColumn",
 ///  "brickColor": C, "brickMassMinMax": [min, max], "limitWallHeight", "pushForceMinMax": [empty, full],
+///  "entrySpeed", "tapStep", "idleStep", "fullPushReach",
 ///  "slowmotion": slow motion, "wallShake": shake, "wallAberration": aberration}
 /// The walls must stand on segments: a wall past the last segment is an error at "wallCount".
 FinishSetup ReadFinishSetup(const ContentNode& node, const FinishSetup& fallback);

@@ -1,16 +1,19 @@
 #pragma once
 // A record of every level played in this run, for the run summary a headless or bot run
 // writes at exit: what the level was, what the player broke and earned, what the balance and
-// the upgrades were afterwards, and how long it took in frames and real seconds. It sits in
+// the upgrades were afterwards, how it was played (the launch, the finish segment and the
+// wheel's place, why it was lost) and how long it took in frames, real and game seconds. It sits in
 // the main scene and only listens; nothing in the game reads it.
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "game/gameplay/launch/WheelPlayArea.h"
 
 class CarBreakablePart;
 
@@ -30,6 +33,15 @@ struct LevelRecord {
     int upgradeLevels[3] = {0, 0, 0};  // Mass, Power, Size
     long frames = 0;
     double realSeconds = 0.0;
+    double gameSeconds = 0.0;   // scaled game time from the level's load to its end (or to now)
+    bool lost = false;
+    std::string lostBy;         // "offRoad" or "stalled" when lost
+    float releasePull = -1.0f;  // share of the power ceiling the wheel was launched with (-1: no launch)
+    float releaseYaw = 0.0f;    // degrees the launch was turned off straight ahead (positive: right)
+    int segment = 0;            // place of the finish segment reached, 1 for the first (0: none)
+    int segmentCount = 0;       // segments of the level's finish
+    float tapFill = -1.0f;      // the finish bar's fill at the push (-1: no push)
+    std::optional<float> wheelToEndBlock;  // from the wheel's front to the end block's face at the end
 };
 
 class RunRecord : public engine::Component {
@@ -37,6 +49,8 @@ public:
     /// Quit the program when the level after this many won levels starts loading (so the
     /// last reward is in the balance); 0 plays on.
     int stopAfterWonLevels = 0;
+    /// The same after this many levels have ended, won or lost; 0 plays on.
+    int stopAfterEndedLevels = 0;
 
     /// The levels of the run so far, the one being played last (unfinished ones included).
     const std::vector<LevelRecord>& Levels() const { return levels; }
@@ -54,12 +68,17 @@ private:
     void GameC_OnLevelLoaded(int sceneId);
     void GameC_OnLevelEnd(bool playerWin);
     void CarBreakable_OnPartDestroed(CarBreakablePart* part);
+    void WheelPlayArea_OnAnyLevelLost(PlayAreaLoss loss);
+    // Notes how the level in play was played: the launch, the finish, where the wheel is.
+    void NotePlay(LevelRecord& record) const;
     void Coins_OnValueChanged(int coins);
     // Fills the end-of-level figures of the record in play from the game's present state.
     void CloseLevel();
 
     std::vector<LevelRecord> levels;
     int wonLevels = 0;
+    int endedLevels = 0;
+    double startGameTime = 0.0;
     int lastCoins = 0;
     std::optional<std::size_t> open;   // the record still being played or paid
     int pendingLevel = 0;

@@ -76,6 +76,42 @@ void PlaceTrees(engine::Transform* parent, const LevelRoad& road, float until, s
     }
 }
 
+// Red and white blocks, the paint of a kerb barrier; one pair repeats along it.
+std::shared_ptr<engine::Texture> KerbTexture() {
+    constexpr int W = 8, H = 32;
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(W * H * 4));
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const bool red = y < H / 2;
+            std::uint8_t* p = &px[static_cast<std::size_t>((y * W + x) * 4)];
+            p[0] = red ? 204 : 240;
+            p[1] = red ? 40 : 240;
+            p[2] = red ? 36 : 236;
+            p[3] = 255;
+        }
+    return std::make_shared<engine::Texture>(W, H, std::move(px));
+}
+
+// Kerb barriers along both edges of the road and the finish: solid, so a wheel rolling or
+// drifting into one is turned back onto the road, and low, so a wild shot flies over it
+// into the field, out of play.
+void PlaceBarriers(engine::Transform* parent, const LevelRoad& road, float until) {
+    if (road.barrierHeight <= 0.0f) return;
+    constexpr float Thickness = 0.35f;
+    const float length = until - road.start;
+    auto block = engine::Shapes::Box({Thickness, road.barrierHeight, length});
+    auto paint = Material::Create(ShaderKind::Lit, engine::Colors::White, "Kerb");
+    paint->SetMainTexture(KerbTexture());
+    paint->SetTextureScale({1.0f, length / 4.0f});
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* barrier = GameObject::Create("Barrier", parent);
+        barrier->GetTransform().SetPosition(
+            {side * (road.width * 0.5f + Thickness * 0.5f), road.barrierHeight * 0.5f, road.start + 0.5f * length});
+        barrier->AddComponent<MeshRenderer>(block, paint);
+        barrier->AddComponent<engine::BoxCollider>()->SetSize({Thickness, road.barrierHeight, length});
+    }
+}
+
 // Low hedges along both road sides; like the tree crowns they wear the look's scenery material.
 void PlaceHedges(engine::Transform* parent, const LevelRoad& road, float until, std::vector<MeshRenderer*>& scenery) {
     const float length = until - road.start;
@@ -160,6 +196,7 @@ LevelStage PlaceLevelStage(engine::GameObject& levelRoot, const StageSetup& setu
     auto* roadCollider = placed.road->AddComponent<engine::BoxCollider>();
     roadCollider->SetCenter({0.0f, -0.5f, 0.0f});
     roadCollider->SetSize({road.width, 1.0f, road.length});
+    PlaceBarriers(root, road, end);
     std::vector<MeshRenderer*> scenery;
     if (road.trees) PlaceTrees(root, road, end, scenery);
     if (road.trees) PlaceHedges(root, road, road.End(), scenery);

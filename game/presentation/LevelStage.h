@@ -1,6 +1,6 @@
 #pragma once
-// The stage a level stands on: a lit road through a green field under a sky, trees and hedges
-// along it, water beside it, lamps where the look has them, and the view the level opens with.
+// The stage a level stands on: a lit road between kerb barriers through a green field under a
+// sky, trees and hedges along it, water beside it, lamps where the look has them, and the view the level opens with.
 
 #include <glm/vec3.hpp>
 
@@ -18,6 +18,9 @@ struct LevelRoad {
     float width = 8.0f;
     /// World z of its start (a little behind the slingshot, so the view opens on road).
     float start = -15.0f;
+    /// Height of the kerb barriers along both edges, which turn back a wheel rolling into
+    /// them (0: no barriers).
+    float barrierHeight = 0.9f;
     /// The asphalt.
     engine::Color asphalt = engine::ColorFromBytes(66, 66, 74);
     /// The painted lines.
@@ -55,7 +58,7 @@ struct LevelStage {
     engine::MeshRenderer* water = nullptr;
 };
 
-/// Creates the road, the field, the sun, the trees and hedges, the lamps of a look with lamps
+/// Creates the road, its barriers, the field, the sun, the trees and hedges, the lamps of a look with lamps
 /// and the (hidden) water under the level's root object. The main scene's look changer takes
 /// the sun and the water and dresses the level once it has loaded; without one the stage puts
 /// the level's look on itself. The game camera (the main scene's) is put on the level's opening

@@ -30,6 +30,15 @@ TEST(CommandLine, OptionsThatCannotGoTogetherAreUsageErrors) {
         {{"--frames", "10", "--at-frame", "10", "--screenshot", "a.png"}, nullptr},
         {{"--at-frame", "500", "--screenshot", "a.png"}, nullptr},
         {{"--frames", "9223372036854775808"}, "--frames expects"},
+        {{"--bot-taps", "3"}, "need --autoplay"},
+        {{"--bot-move-on", "--levels-played", "4"}, "need --autoplay"},
+        {{"--autoplay", "--bot-upgrades", "10,0"}, "--bot-upgrades expects three levels"},
+        {{"--autoplay", "--bot-upgrades", "10,0,21"}, "from 0 to 20"},
+        {{"--autoplay", "--bot-upgrades", "10,,0"}, "--bot-upgrades expects"},
+        {{"--autoplay", "--bot-release", "1.2"}, "--bot-release expects"},
+        {{"--autoplay", "--bot-upgrades", "10,0,20", "--bot-release", "0.2", "--bot-aim", "-10", "--bot-taps", "0",
+          "--bot-move-on", "--levels-played", "4"},
+         nullptr},
     };
     for (const Row& row : rows) {
         const ParseResult parsed = ParseCommandLine(row.args);

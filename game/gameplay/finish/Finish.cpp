@@ -1,6 +1,7 @@
 #include "game/gameplay/finish/Finish.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -9,8 +10,19 @@
 #include "game/core/LevelController.h"
 #include "game/core/PlayerStats.h"
 #include "game/economy/UpgradeController.h"
+#include "game/gameplay/launch/Wheel.h"
+#include "game/presentation/CameraController.h"
 
-void Finish::OnEnable() { ListenToTrigger(); }
+void Finish::OnEnable() {
+    ListenToTrigger();
+    // A level lost meanwhile (the wheel flew over the end block) is not won as well.
+    if (GameC* game = GameC::Instance())
+        Listen(game->OnLevelEnd, [this](bool playerWin) {
+            if (playerWin) return;
+            checkWinRoutine.Stop();
+            lost = true;
+        });
+}
 
 void Finish::OnDisable() { StopListeningToTrigger(); }
 
@@ -69,8 +81,23 @@ float Finish::BrickMassFor(float massUpgradePercent) const {
     return brickMassMinMax.x + (brickMassMinMax.y - brickMassMinMax.x) * t;
 }
 
+float Finish::EndBlockZ() const {
+    const engine::GameObject* block = limitWall.Get();
+    const engine::Collider* collider = block ? block->GetComponent<engine::Collider>() : nullptr;
+    return collider ? collider->Bounds().Min().z : std::numeric_limits<float>::infinity();
+}
+
+int Finish::ReachedSegmentNumber() const {
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        if (segments[i].Get() && segments[i].Get() == reachedSegment.Get()) return static_cast<int>(i) + 1;
+    return 0;
+}
+
 void Finish::FinishCameraTrigger_OnWheelEntered() {
-    if (LevelController* level = LevelController::Instance()) level->SetCarsMovement(false);
+    if (LevelController* level = LevelController::Instance()) {
+        level->SetCarsMovement(false);
+        if (Wheel* wheel = level->Wheel()) wheel->HoldBefore(EndBlockZ());
+    }
     const UpgradeController* upgrades = UpgradeController::Instance();
     const float mass = BrickMassFor(upgrades ? upgrades->GetMassUpgradePercent() : 0.0f);
     for (const engine::Ref<FinishSegmentWall>& handle : walls)
@@ -94,8 +121,12 @@ void Finish::FinishSegment_Triggered(FinishSegment* segment) {
     if (!segment) return;
     // A level is won once: a segment reached after the win (the wheel coasting on before
     // the level end stops it) must not start a second countdown, a second win and a second reward.
-    if (won) return;
+    if (won || lost) return;
     PlayerStats::BonusMultiplier = segment->Multiplier();
+    reachedSegment = segment;
+    // The view settles on the segment the wheel has reached, its multiplier in sight, and
+    // stays there until the win screen.
+    if (CameraController* rig = CameraController::Instance()) rig->SetTraget(&segment->GetGameObject(), PointOfView::Finish);
     PlatformColorSwap(segment);
     CheckWin();
     OnAnySegmentReached.Raise(segment->Multiplier());

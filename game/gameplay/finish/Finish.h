@@ -4,7 +4,8 @@
 // weight that falls with the wheel's Mass upgrade and the first wall comes loose; each wall
 // the wheel breaks into looses the next one. Each segment the wheel reaches makes its
 // multiplier the level's bonus, takes a colour from the gradient and restarts a two-second
-// countdown whose end wins the level.
+// countdown whose end wins the level. The end block holds the wheel, and the camera holds on the
+// segment reached until the win screen.
 
 #include <string>
 #include <vector>
@@ -79,7 +80,7 @@ public:
     /// Raised when the wheel reaches a segment of any finish, with the segment's multiplier.
     static inline engine::Event<float> OnAnySegmentReached;
 
-    /// Listens to the entry trigger.
+    /// Listens to the entry trigger and to a level lost meanwhile.
     void OnEnable() override;
     /// Stops listening to the entry trigger.
     void OnDisable() override;
@@ -107,6 +108,13 @@ public:
     /// Hides, now and every BrickCheckInterval, the bricks the camera has passed.
     engine::Routine CheckBricks();
 
+    /// World z of the end block's face toward the wheel (+infinity without an end block).
+    float EndBlockZ() const;
+    /// The last segment the wheel reached, or nullptr.
+    FinishSegment* ReachedSegment() const { return reachedSegment.Get(); }
+    /// Place of the last segment reached along the finish, 1 for the first (0: none yet).
+    int ReachedSegmentNumber() const;
+
     /// The brick mass for a Mass upgrade share (0..1): heaviest at 0, lightest at 1.
     float BrickMassFor(float massUpgradePercent) const;
     /// True once this finish has won the level.
@@ -117,5 +125,7 @@ private:
     void StopListeningToTrigger();
 
     engine::Ref<FinishAreaTrigger> listenedTrigger;
+    engine::Ref<FinishSegment> reachedSegment;
     bool won = false;
+    bool lost = false;
 };

@@ -1,6 +1,9 @@
 #include "game/gameplay/finish/FinishAreaTrigger.h"
 
 #include <algorithm>
+#include <limits>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -38,13 +41,19 @@ FinishAreaTrigger* FinishAreaTrigger::Tapping() {
     return trigger && trigger->IsTapping() ? trigger : nullptr;
 }
 
-float FinishAreaTrigger::NextTapTapProgress(float old, bool tapped) {
-    const float raw = std::clamp(old + (tapped ? TapStep : IdleStep), 0.0f, 1.0f);
+float FinishAreaTrigger::NextTapTapProgress(float old, bool tapped, float tap, float idle) {
+    const float raw = std::clamp(old + (tapped ? tap : idle), 0.0f, 1.0f);
     return old + (raw - old) * Smoothing;
 }
 
 float FinishAreaTrigger::PushForce(float progress) const {
     return pushForceMinMax.x + (pushForceMinMax.y - pushForceMinMax.x) * progress;
+}
+
+float FinishAreaTrigger::BrakeFor(float way) const {
+    // A drag of k stops a wheel of speed v after v / k units.
+    if (fullPushReach <= 0.0f || !(way > 0.0f) || way == std::numeric_limits<float>::infinity()) return 0.0f;
+    return PushForce(1.0f) / (fullPushReach * way);
 }
 
 void FinishAreaTrigger::Start() {
@@ -64,6 +73,11 @@ void FinishAreaTrigger::OnTriggerEnter(engine::Collider& other) {
     }
     if (SlowmotionController* slowmotion = SlowmotionController::Instance()) slowmotion->DoSlowmotion(slowmotionPreset);
     if (Wheel* entering = wheel.Get()) {
+        if (engine::Rigidbody* body = entering->Body(); body && entrySpeed > 0.0f) {
+            const glm::vec3 v = body->Velocity();
+            const float speed = glm::length(v);
+            if (speed > entrySpeed) body->SetVelocity(v * (entrySpeed / speed));
+        }
         entering->SetFinish();
         tapTapRoutine = StartRoutine(TapTapRoutine(wheel));
         tapping = this;
@@ -94,13 +108,17 @@ engine::Routine FinishAreaTrigger::TapTapRoutine(engine::Ref<Wheel> target) {
     // Real time throughout: slow motion neither lengthens the window nor changes the pace.
     do {
         tapTapTime -= engine::Time::UnscaledDeltaTime();
-        tapTapProgress = NextTapTapProgress(oldTapTapProgress, engine::Input::PointerDown());
+        tapTapProgress = NextTapTapProgress(oldTapTapProgress, engine::Input::PointerDown(), tapStep, idleStep);
         if (FinishProgressUI* panel = ProgressPanel()) panel->SetProgress(tapTapProgress);
         oldTapTapProgress = tapTapProgress;
         co_await engine::NextFrame();
     } while (tapTapTime > 0.0f);
     if (FinishProgressUI* panel = ProgressPanel()) panel->Hide();
     const float force = PushForce(tapTapProgress);
-    if (Wheel* pushed = target.Get()) pushed->PushForward(force);
+    if (Wheel* pushed = target.Get()) {
+        const float front = pushed->GetTransform().Position().z + pushed->HalfLength();
+        if (const float brake = BrakeFor(pushed->HoldZ() - front); brake > 0.0f) pushed->SetFinishBrake(brake);
+        pushed->PushForward(force);
+    }
     OnAnyWheelPushed.Raise(force);
 }

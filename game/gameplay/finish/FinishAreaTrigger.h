@@ -33,6 +33,14 @@ public:
     int interactableMask = 0;
     /// Push strength at an empty bar (x) and at a full bar (y).
     glm::vec2 pushForceMinMax{10.0f, 200.0f};
+    /// Speed the wheel keeps at most on entry (0: as it comes).
+    float entrySpeed = 0.0f;
+    /// Fill a tap adds and a frame without a tap adds (negative), before smoothing.
+    float tapStep = TapStep;
+    float idleStep = IdleStep;
+    /// Share of the way to the end block a full bar's push carries the wheel on its braking
+    /// track (0: no braking, the wheel coasts with its own drag).
+    float fullPushReach = 0.0f;
     /// False once the entry has happened.
     bool interactable = true;
 
@@ -52,7 +60,10 @@ public:
     static FinishAreaTrigger* Tapping();
 
     /// The fill after one frame: `old` plus three quarters of the step of a tap (or of no tap), kept in 0..1.
-    static float NextTapTapProgress(float old, bool tapped);
+    static float NextTapTapProgress(float old, bool tapped, float tap = TapStep, float idle = IdleStep);
+    /// The linear and angular drag that lets a full bar's push carry the wheel fullPushReach of
+    /// the `way` to the end block (0 when there is no braking track or no way left).
+    float BrakeFor(float way) const;
     /// The push for a bar filled to `progress`.
     float PushForce(float progress) const;
 

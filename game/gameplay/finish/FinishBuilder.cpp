@@ -187,6 +187,10 @@ FinishAreaTrigger* BuildEntry(const FinishSetup& setup, engine::Transform& root)
     trigger->slowmotionPreset = setup.slowmotion;
     trigger->interactableMask = setup.wheelMask;
     trigger->pushForceMinMax = setup.pushForceMinMax;
+    trigger->entrySpeed = setup.entrySpeed;
+    trigger->tapStep = setup.tapStep;
+    trigger->idleStep = setup.idleStep;
+    trigger->fullPushReach = setup.fullPushReach;
     return trigger;
 }
 

@@ -109,6 +109,15 @@ struct FinishSetup {
     float entryTriggerWidth = 20.0f;
     /// Push at an empty (x) and at a full (y) tap bar.
     glm::vec2 pushForceMinMax{10.0f, 200.0f};
+    /// Speed the wheel enters the finish with at most (0: as fast as it comes), so the tap
+    /// phase, not the road, decides how far it goes.
+    float entrySpeed = 0.0f;
+    /// Fill a tap adds to the bar, and a frame without a tap (negative: takes away), before smoothing.
+    float tapStep = 0.2f;
+    float idleStep = -0.01f;
+    /// Share of the way from the wheel to the end block that the push of a full bar would
+    /// carry it on the braking track, bricks aside (0: no braking track, the wheel coasts).
+    float fullPushReach = 0.0f;
     /// Slow motion of the entry.
     SlowmotionPreset slowmotion = DefaultFinishSlowmotion();
 

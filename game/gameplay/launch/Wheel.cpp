@@ -34,9 +34,28 @@ void Wheel::FixedUpdate() {
     engine::Rigidbody* body = rb.Get();
     if (!body) return;
     if (onFinishTrack) {
-        if (glm::length(body->Velocity()) < FinishBrakeSpeed) {
+        if (finishBrake > 0.0f) {
+            body->SetDrag(finishBrake);
+            body->SetAngularDrag(finishBrake);
+        } else if (glm::length(body->Velocity()) < FinishBrakeSpeed) {
             body->SetDrag(1.0f);
             body->SetAngularDrag(1.0f);
+        }
+        // The end block holds the wheel: it comes to rest against it, never rolls or flies
+        // over it into the field. The step is cut so the wheel arrives exactly at its face.
+        glm::vec3 position = GetTransform().Position();
+        glm::vec3 v = body->Velocity();
+        const float room = holdZ - (position.z + HalfLength());
+        const float dt = engine::Time::DeltaTime();
+        if (room < 0.0f) {
+            position.z += room;
+            GetTransform().SetPosition(position);
+        }
+        if (v.z > 0.0f && v.z * dt >= room) {
+            v.z = dt > 0.0f ? std::max(room, 0.0f) / dt : 0.0f;
+            v.y = std::min(v.y, 0.0f);
+            body->SetVelocity(v);
+            body->SetAngularVelocity(glm::vec3(0.0f));
         }
         return;
     }
@@ -104,6 +123,15 @@ void Wheel::AlignVelocity() {
 }
 
 void Wheel::SetFinish() { onFinishTrack = true; }
+
+void Wheel::HoldBefore(float endZ) { holdZ = endZ; }
+
+void Wheel::SetFinishBrake(float drag) { finishBrake = std::max(drag, 0.0f); }
+
+float Wheel::HalfLength() const {
+    const engine::Collider* collider = col.Get();
+    return collider ? collider->Bounds().extents.z : 0.0f;
+}
 
 void Wheel::PushForward(float forcePower) {
     engine::Rigidbody* body = rb.Get();

@@ -2,7 +2,9 @@
 // The projectile: a heavy wheel with a rigid body. From its first ground contact it drives
 // itself forward every physics step, steers toward the nearest car ahead, is pushed back into
 // its lane band and has its speed and drift capped. The finish switches it to braking and
-// shoves it forward; the level end freezes it.
+// shoves it forward and holds it before the end block; the level end freezes it.
+
+#include <limits>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -59,6 +61,15 @@ public:
     void AlignVelocity();
     /// Switches to the finish track (braking only).
     void SetFinish();
+    /// On the finish track, the wheel's front never passes world z `endZ` (the end block's face).
+    void HoldBefore(float endZ);
+    /// World z the wheel's front may not pass on the finish track (+infinity: none).
+    float HoldZ() const { return holdZ; }
+    /// On the finish track, brake with this drag (per second, linear and angular) instead of
+    /// the slow-speed brake; 0 keeps the slow-speed brake.
+    void SetFinishBrake(float drag);
+    /// Half the wheel's length along the road (its front is this far ahead of its centre).
+    float HalfLength() const;
     /// Freezes x, switches to continuous collision and shoves the wheel forward.
     void PushForward(float forcePower);
     /// Sets the rigid body's mass.
@@ -91,4 +102,6 @@ private:
     bool onFinishTrack = false;
     bool groundTouched = false;
     bool canJump = true;
+    float holdZ = std::numeric_limits<float>::infinity();
+    float finishBrake = 0.0f;
 };

@@ -54,6 +54,17 @@ struct WheelSetup {
     /// Allowed range of the sideways velocity.
     glm::vec2 velocityXMinMax{-2.0f, 2.0f};
 
+    // ---- end of play ----
+    /// How far past the road's edge (and before its start, past the end block) the wheel's
+    /// centre may go before it counts as out of play.
+    float outOfPlayMargin = 1.0f;
+    /// Scaled seconds out of play that lose the level.
+    float outOfPlaySeconds = 0.3f;
+    /// Below this speed the wheel stands still.
+    float stillSpeed = 0.5f;
+    /// Scaled seconds of standing still before the finish decides that lose the level.
+    float stillSeconds = 3.0f;
+
     // ---- take-off ----
     /// Wobble of the flying tyre per axis, degrees.
     glm::vec3 shakeStrength{0.0f, 6.0f, 6.0f};

@@ -111,7 +111,7 @@ TEST(ShippedContent, LevelsGrowHarderAndTheirCarsStandAheadOfTheSlingshot) {
 
 TEST(ShippedContent, ALevelFileLeavesTheTuningsSetupsWhereItSaysNothing) {
     const ContentFolder content(Shipped);
-    const GameTuning tuning = ReadGameTuning(content, 3);
+    const GameTuning tuning = ReadGameTuning(content, 40);
     const LevelDescription level = ReadLevelDescription(content, "levels/01.json", tuning);
     EXPECT_EQ(level.wheel.mass, tuning.wheel.mass);
     EXPECT_EQ(level.slingshot.startForcePower, tuning.slingshot.startForcePower);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "game/presentation/CameraController.h"
 
 namespace finishtest {
 namespace {
@@ -138,6 +139,36 @@ TEST_F(FinishTest, LabelsReadTheSummedMultipliersAndTheBricksWeighByTheMassUpgra
     for (const Case& c : {Case{0.0f, 1.0f}, Case{0.5f, 0.55f}, Case{1.0f, 0.1f}, Case{1.5f, 0.1f}, Case{-1.0f, 1.0f}})
         EXPECT_NEAR(finish->BrickMassFor(c.massUpgradePercent), c.mass, 1e-6f) << c.massUpgradePercent;
 }
+
+// However fast the wheel comes, and though it rises as if bounced off the bricks, it stops at
+// the end block's face instead of flying over it into the field; the camera then holds on
+// the last segment reached until the level is won.
+class EndBlockHold : public FinishTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(EndBlockHold, TheWheelStopsAtTheEndBlockAndTheViewHoldsOnTheSegmentReached) {
+    const float speed = GetParam();
+    auto* rig = engine::GameObject::Create("CameraRig")->AddComponent<CameraController>();
+    BuildLevel();
+    body->SetConstraints(engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezeRotation);
+    Frames(2);
+    const float endBlock = finish->EndBlockZ();
+    ASSERT_LT(endBlock, 1000.0f) << "the finish has an end block";
+    float furthestFront = -1000.0f;
+    for (int frame = 0; frame < 60 * 10 && levelEnds.empty(); ++frame) {
+        // Rising all the way: without the hold it would clear the four-unit block.
+        if (wheel->GetTransform().Position().z + wheel->HalfLength() < endBlock - 0.01f) body->SetVelocity({0.0f, 3.0f, speed});
+        Frames(1);
+        furthestFront = std::max(furthestFront, wheel->GetTransform().Position().z + wheel->HalfLength());
+    }
+    EXPECT_LE(furthestFront, endBlock + 0.01f) << "the wheel stayed before the end block";
+    EXPECT_GE(furthestFront, endBlock - 0.5f) << "it got there";
+    ASSERT_EQ(levelEnds, std::vector<bool>{true});
+    EXPECT_EQ(finish->ReachedSegmentNumber(), static_cast<int>(finish->segments.size())) << "it reached the last segment";
+    EXPECT_EQ(rig->Target(), &finish->ReachedSegment()->GetGameObject()) << "the view holds on the segment reached";
+    EXPECT_EQ(rig->CurrentView(), PointOfView::Finish);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, EndBlockHold, ::testing::Values(15.0f, 60.0f));
 
 }  // namespace
 }  // namespace finishtest

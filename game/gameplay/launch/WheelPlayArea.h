@@ -1,0 +1,61 @@
+#pragma once
+// The rule that a level always ends: once launched, a wheel that has left the road's playing
+// area (over the kerb into the field or the water, behind the slingshot, past the end block,
+// fallen below the road) or that has stood still before reaching a finish segment loses the
+// level, through the game controller's LevelEnd(false) like any other end. Once a segment is
+// reached the finish decides, and once the level has ended nothing more is watched.
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+/// Why a wheel lost its level.
+enum class PlayAreaLoss {
+    /// It left the road's playing area.
+    OffRoad,
+    /// It stood still before the finish decided.
+    Stalled,
+};
+
+/// The name of a loss, as the run summary and the trace write it ("offRoad", "stalled").
+const char* PlayAreaLossName(PlayAreaLoss loss);
+
+class WheelPlayArea : public engine::Component {
+public:
+    /// World x of the left (x) and right (y) edge of the playing area.
+    glm::vec2 areaX{-5.0f, 5.0f};
+    /// World z of its start (x, behind the slingshot) and its end (y, past the end block).
+    glm::vec2 areaZ{-20.0f, 300.0f};
+    /// Lowest world y of the wheel's centre still in play.
+    float lowestY = -3.0f;
+    /// Scaled seconds the wheel may spend outside before the level is lost.
+    float outOfPlaySeconds = 0.3f;
+    /// Below this speed (units per second) the wheel stands still.
+    float stillSpeed = 0.5f;
+    /// Scaled seconds of standing still that lose the level.
+    float stillSeconds = 3.0f;
+
+    /// Raised when a wheel loses its level, just before LevelEnd(false).
+    static inline engine::Event<PlayAreaLoss> OnAnyLevelLost;
+
+    /// True while `position` lies inside the playing area.
+    bool Contains(const glm::vec3& position) const;
+    /// True once this wheel has lost its level.
+    bool HasLost() const { return lost; }
+
+    /// Listens to the level end and to the finish's segments.
+    void OnEnable() override;
+    /// Watches the launched wheel each physics step.
+    void FixedUpdate() override;
+
+private:
+    void Lose(PlayAreaLoss loss);
+
+    bool decided = false;
+    bool segmentReached = false;
+    bool lost = false;
+    float outsideTime = 0.0f;
+    float stillTime = 0.0f;
+};
