@@ -19,7 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(HERE, "..", "content")
 
 # Lanes across the road (x), the wheel's lane in the middle.
-L, C, R = -2.4, 0.0, 2.4
+L, C, R = -1.9, 0.0, 1.9
 # Length, width and speed of every kind (speed: its file's startMoveSpeed).
 KINDS = {
     "hatchback": (3.6, 1.7, 11), "sedan": (4.4, 1.8, 10), "van": (4.8, 1.9, 8), "pickup": (5.2, 1.9, 9),
@@ -74,7 +74,7 @@ LEVELS = [
     ("First Wheel", "day", 200,
      [car(H, C, 32), car(H, C, 96)],
      [prop("crate", 0, 20, True), prop("bump", 0, 60), prop("crate", 0, 140, True)],
-     finish(10, 2, 3)),
+     finish(8, 2, 3)),
     ("Two Ahead", "day", 220,
      [car(H, C, 30), car(S, C, 84), car(H, C, 140)],
      [prop("bump", 0, 14), prop("crate", 0, 22, True), prop("crate", 0, 120, True)],
@@ -114,7 +114,7 @@ LEVELS = [
       prop("cones", 1.0, 150), prop("barrier", 0, 200, True)],
      finish(15, 4, 2)),
     ("Pile-up", "day", 260,
-     convoy([S, H, V, S, H, P], C, 40, 1.6, 6),
+     convoy([S, H, V, S, H, P], C, 40, 4.0, 6),
      [prop("bump", 0, 16), prop("crate", 0, 26, True), prop("barrels", 0, 120, True)],
      finish(15, 5, 2)),
     ("Ramp Jump", "dusk", 320,
@@ -172,7 +172,7 @@ LEVELS = [
     ("Three Lanes", "day", 380,
      [car(S, L, 34), car(H, C, 36), car(P, R, 38),
       car(V, L, 120), car(S, C, 122), car(H, R, 124),
-      car(T, L, 210), car(P, C, 212), car(X, R, 214), car(S, C, 300)],
+      car(S, L, 210), car(P, C, 212), car(X, R, 214), car(T, C, 300)],
      [prop("crate", 0, 20, True), prop("tyres", 0, 80, True), prop("crate", 0, 170, True), prop("barrels", 0, 260, True)],
      finish(21, 7, 2)),
     ("Ramp Chain", "dusk", 420,
@@ -198,7 +198,7 @@ LEVELS = [
      [prop("cones", 0, 16, True), prop("crate", 0, 110, True), prop("crate", 0, 220, True), prop("barrels", 0, 330, True)],
      finish(22, 8, 2)),
     ("Big Pile-up", "day", 360,
-     convoy([B, S, H, V, P, S, H, T, S, V, H], C, 38, 1.4, 5),
+     convoy([B, S, H, V, P, S, H, T, S, V, H], C, 38, 4.0, 5),
      [prop("bump", 0, 16), prop("crate", 0, 26, True), prop("barrels", 0, 250, True)],
      finish(23, 8, 2)),
     ("Night Works", "night", 440,
@@ -282,9 +282,21 @@ def check(number, moment, length, cars, props):
         assert 10 < p["position"][2] < end, f"{where}: prop off the road"
 
 
+def multipliers(number):
+    """The finish's first multiplier and its step for level `number`: the first levels start
+    below X1.0 and climb slowly, so a level's reward grows with the level (and the first
+    upgrade costs a level or two of it); from level 15 on every finish starts at X1.0, and the
+    step grows to 0.2 by level 40."""
+    t = min(1.0, (number - 1) / 14)
+    return round(0.4 + 0.6 * t, 2), round(0.1 + 0.1 * min(1.0, (number - 1) / 39), 3)
+
+
 def level_file(number, entry):
     moment, look, length, cars, props, fin = entry
     check(number, moment, length, cars, props)
+    fin = dict(fin)
+    fin.setdefault("startMultipler", multipliers(number)[0])
+    fin.setdefault("multipliersStep", multipliers(number)[1])
     doc = {"name": f"Level {number}: {moment}", "look": LOOKS[look], "road": {"length": length},
            "slingshot": {"position": [0, 0, 0]}, "cars": [], "props": props, "finish": fin}
     for c in sorted(cars, key=lambda c: c["z"]):
@@ -313,13 +325,15 @@ def main():
             kinds = "".join(sorted({SHORT[c["kind"]] for c in cars}))
             print(f"{n:2d}  {moment:15s} {len(cars):2d} cars  {kinds:8s} {look:9s} {fin['segmentCount']} segments, {fin['wallCount']} walls")
         return
+    # Every level is checked before any file is touched.
+    texts = [level_file(n, entry) for n, entry in enumerate(LEVELS, 1)]
     folder = os.path.join(CONTENT, "levels")
     for name in os.listdir(folder):
         if name.endswith(".json"):
             os.remove(os.path.join(folder, name))
-    for n, entry in enumerate(LEVELS, 1):
+    for n, text in enumerate(texts, 1):
         with open(os.path.join(folder, f"{n:02d}.json"), "w") as out:
-            out.write(level_file(n, entry))
+            out.write(text)
     print(f"wrote {len(LEVELS)} levels")
 
 

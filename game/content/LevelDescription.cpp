@@ -52,6 +52,7 @@ LevelDescription ReadLevelDescription(const ContentFolder& content, const std::f
         level.carHitSlowmotion = tuning.mainScene.presentation.carHitSlowmotion;
         level.carCrashToShowUniqueCam = tuning.mainScene.presentation.carCrashToShowUniqueCam;
         level.carArmShake = tuning.carArmShake;
+        level.coinToAdd = tuning.coinToAdd;
 
         if (const auto road = root.OptionalObject("road")) level.road = ReadRoad(*road);
         if (const auto sling = root.OptionalObject("slingshot")) {

@@ -81,6 +81,8 @@ struct LevelDescription {
     int carCrashToShowUniqueCam = 3;
     /// Shake when the wheel arms a car (tuning).
     CameraShakePreset carArmShake = CarArmShake();
+    /// Coins one award pays, for a broken joint or a paying prop (tuning).
+    int coinToAdd = 5;
 };
 
 /// The files level files name, each read once however many levels name it.

@@ -32,7 +32,7 @@ struct SharedCarTemplates {
     engine::Ref<CoinCollect> coinCollect;
 };
 
-const SharedCarTemplates& CarTemplates() {
+const SharedCarTemplates& CarTemplates(int coinToAdd) {
     static SharedCarTemplates templates;
     if (!templates.hitEffect || !templates.glassBreakEffect || !templates.smoke) {
         const CarEffects effects = CarEffects::Make();
@@ -40,7 +40,12 @@ const SharedCarTemplates& CarTemplates() {
         templates.glassBreakEffect = effects.glassBreakEffect;
         templates.smoke = effects.smoke;
     }
-    if (!templates.coinCollect) templates.coinCollect = MakeCoinCollectAsset();
+    // The award's value is in its template: another value (another tuning) is another template.
+    if (!templates.coinCollect || templates.coinCollect->coinToAdd != coinToAdd) {
+        CoinCollectLook look;
+        look.coins = coinToAdd;
+        templates.coinCollect = MakeCoinCollectAsset(look);
+    }
     // The pool manager lives in the main scene; a second pool for a template is ignored, so
     // this only fills a pool manager that has not seen the templates yet.
     if (PoolManager* pools = PoolManager::Instance()) {
@@ -69,7 +74,7 @@ void PlaceWheelPlayArea(Wheel& wheel, const LevelDescription& level, float finis
 }
 
 CarBuildOptions CarOptions(const LevelDescription& level) {
-    const SharedCarTemplates& templates = CarTemplates();
+    const SharedCarTemplates& templates = CarTemplates(level.coinToAdd);
     CarBuildOptions options;
     options.hitEffect = templates.hitEffect;
     options.glassBreakEffect = templates.glassBreakEffect;
@@ -112,7 +117,7 @@ void BuildLevelScene(engine::Scene&, const LevelDescription& level) {
 
     if (!level.props.empty()) {
         PropBuildOptions props;
-        props.coinCollect = CarTemplates().coinCollect;
+        props.coinCollect = CarTemplates(level.coinToAdd).coinCollect;
         props.roadWidth = level.road.width;
         BuildProps(level.props, at, props);
     }

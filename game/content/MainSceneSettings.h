@@ -20,6 +20,8 @@ struct MainSceneSettings {
     bool activateNewScene = true;
     /// SlowmotionController: base physics step in seconds.
     float fixedTimeStep = 0.02f;
+    /// RewardWinUI: the base reward of every won level, before the finish's multiplier.
+    int levelReward = 100;
     /// SceneFaderContoller: the cover animation between levels.
     SceneFaderAnimationKind sceneFader = SceneFaderAnimationKind::BlackScreen;
     /// The camera rig, the lens effects and the slow motion and shake of a car hit.

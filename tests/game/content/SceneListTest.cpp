@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"a car file that is not JSON", "cars/sedan.json", Put::Text, "{\"name\":", "cars/sedan.json", "",
                    "valid JSON"},
         BadContent{"a tuning section nobody reads", "tuning.json", Put::Text, R"({"wheels":{}})", "tuning.json", "/wheels",
-                   "known here: mainScene, presentation, wheel, slingshot, finish, upgrades, cars"},
+                   "known here: mainScene, presentation, wheel, slingshot, finish, upgrades, cars, coins"},
         BadContent{"a wheel of negative mass", "tuning.json", Put::Text, R"({"wheel":{"mass":-5}})", "tuning.json",
                    "/wheel/mass", "a number from 0.01"},
         BadContent{"lane limits the wrong way round", "tuning.json", Put::Text, R"({"wheel":{"boundary":[3,-3]}})",
