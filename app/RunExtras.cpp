@@ -11,7 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FrameTimes.h"
 #include "game/bot/RunObjects.h"
-#include "game/core/RunRecord.h"
+#include "game/bot/RunRecord.h"
 
 void AddRunExtras(std::vector<engine::SceneEntry>& scenes, const Options& options) {
     RunObjects objects;

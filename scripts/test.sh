@@ -25,6 +25,17 @@ if [ -n "$crossings" ]; then
     exit 1
 fi
 
+# game/core sits below the features: only the level controller, which runs a level's pieces,
+# includes gameplay, economy, ui or presentation headers.
+upward=$(grep -rnE --include='*.h' --include='*.cpp' \
+    '#[[:space:]]*include[[:space:]]*"game/(gameplay|economy|ui|presentation)/' game/core |
+    grep -v '^game/core/LevelController\.cpp:' || true)
+if [ -n "$upward" ]; then
+    echo "game/core includes a feature (only the level controller may):" >&2
+    echo "$upward" >&2
+    exit 1
+fi
+
 generator=()
 # An existing build folder keeps its generator; a new one uses Ninja where it is installed.
 [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null && generator=(-G Ninja)

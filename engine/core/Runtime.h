@@ -2,8 +2,9 @@
 // The runtime: scenes, the component lifecycle, routines, time and the frame loop.
 // One frame runs, in this order: input; first-frame steps of newly enabled components;
 // physics steps (FixedUpdate, simulate, callbacks, routines waiting for the step); Update;
-// routines waiting for a frame or a time; tweens; LateUpdate; render; end of frame
-// (destroys flushed, scene loads and unloads advanced).
+// routines waiting for a stopped routine, a frame, a time or a scene operation; tweens;
+// LateUpdate; render; end of frame (destroys flushed, scene loads and unloads advanced,
+// destroys flushed again).
 
 #include <cstdint>
 #include <deque>
@@ -46,7 +47,8 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    /// The runtime of this thread (the one constructed last and not yet destroyed).
+    /// The runtime of this thread: the one constructed last. Runtimes nest: destroying one
+    /// makes the one that was current at its construction current again.
     static Runtime& Current();
     static Runtime* CurrentOrNull();
 
@@ -227,7 +229,8 @@ inline GameObject* Instantiate(const GameObject& original, Transform* parent = n
 /// Marks a root object to survive scene unloads.
 inline void DontDestroyOnLoad(GameObject& object) { Runtime::Current().DontDestroyOnLoad(object); }
 
-/// The first active component of type T among loaded scenes, or nullptr.
+/// The first enabled component of type T on an active object, in hierarchy order over the
+/// loaded scenes and the surviving scene (with `includeInactive`, any), or nullptr.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     T* found = nullptr;
@@ -240,7 +243,8 @@ T* FindObjectOfType(bool includeInactive = false) {
     });
     return found;
 }
-/// Every active component of type T among loaded scenes, in hierarchy order.
+/// Every enabled component of type T on an active object in the loaded scenes and the
+/// surviving scene (with `includeInactive`, every one), in hierarchy order.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;

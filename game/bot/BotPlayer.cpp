@@ -21,7 +21,6 @@
 #include "game/gameplay/traffic/Car.h"
 #include "game/ui/LoseUI.h"
 #include "game/ui/MenuUI.h"
-#include "game/ui/SceneFaderContoller.h"
 #include "game/ui/WinUI.h"
 
 namespace {
@@ -43,6 +42,7 @@ glm::vec2 ScreenCentre(const engine::RectTransform& rect) {
 }  // namespace
 
 void BotPlayer::OnEnable() {
+    FindLevelObjects();
     if (GameC* game = GameC::Instance()) {
         Listen(game->OnLevelLoaded, &BotPlayer::GameC_OnLevelLoaded);
         Listen(game->OnLevelEnd, &BotPlayer::GameC_OnLevelEnd);
@@ -57,7 +57,10 @@ void BotPlayer::Start() {
     }
 }
 
+void BotPlayer::FindLevelObjects() { fader = engine::FindObjectOfType<SceneFaderContoller>(); }
+
 void BotPlayer::GameC_OnLevelLoaded(int) {
+    FindLevelObjects();
     phase = Phase::WaitLevel;
     phaseStart = engine::Time::UnscaledTime();
     shopTaps = 0;
@@ -71,7 +74,8 @@ void BotPlayer::GameC_OnLevelEnd(bool playerWin) {
 bool BotPlayer::LevelReady() const {
     const LevelController* level = LevelController::Instance();
     if (!level || !level->HasStarted() || !level->Slingshot()) return false;
-    if (const auto* fader = engine::FindObjectOfType<SceneFaderContoller>(); fader && fader->IsInputBlocked())
+    // As a search by type would: a disabled fader blocks nothing.
+    if (const SceneFaderContoller* cover = fader.Get(); cover && cover->IsActiveAndEnabled() && cover->IsInputBlocked())
         return false;
     return true;
 }

@@ -13,6 +13,8 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/ui/SceneFaderContoller.h"
 
 class BotPlayer : public engine::Component {
 public:
@@ -58,6 +60,8 @@ private:
     void LoseScreen();
     void TapAt(glm::vec2 at);
     bool LevelReady() const;
+    // Looks up, once per level load rather than every frame, the objects the bot watches.
+    void FindLevelObjects();
 
     Phase phase = Phase::WaitLevel;
     glm::vec2 finger{0.0f};
@@ -65,4 +69,5 @@ private:
     double lastTap = -1.0;     // unscaled clock of the last tap
     int heldFrames = 0;
     int shopTaps = 0;
+    engine::Ref<SceneFaderContoller> fader;  // the cover that blocks input while it moves
 };

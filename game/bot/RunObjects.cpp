@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/bot/BotPlayer.h"
-#include "game/core/RunRecord.h"
+#include "game/bot/RunRecord.h"
 
 void AddRunObjects(std::vector<engine::SceneEntry>& scenes, const RunObjects& objects) {
     const bool record = objects.record || objects.stopAfterWonLevels > 0 || objects.stopAfterEndedLevels > 0;

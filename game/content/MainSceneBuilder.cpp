@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/EventTrace.h"
 #include "game/core/GameC.h"
-#include "game/core/GameplayTrace.h"
+#include "game/services/GameplayTrace.h"
 #include "game/core/LevelsController.h"
 #include "game/core/SaveLoadSystem.h"
 #include "game/core/SceneLevelsProvider.h"

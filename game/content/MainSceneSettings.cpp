@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "game/content/ContentNode.h"
-#include "game/content/GameTuning.h"
 
 namespace {
 
@@ -41,8 +40,4 @@ MainSceneSettings ReadMainSceneSettings(const ContentNode& scene, int levelCount
     if (const auto fader = scene.OptionalObject("SceneFaderContoller"))
         settings.sceneFader = fader->OneOf("fader", FaderChoices());
     return settings;
-}
-
-MainSceneSettings ReadMainSceneSettings(const ContentFolder& content, int levelCount) {
-    return ReadGameTuning(content, levelCount).mainScene;
 }

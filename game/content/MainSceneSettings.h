@@ -2,7 +2,6 @@
 // The scene settings of the main scene, read from content/tuning.json. The defaults are the
 // values the game ships with.
 
-#include "game/content/ContentFolder.h"
 #include <vector>
 
 #include "game/presentation/LevelVisualSettings.h"
@@ -33,8 +32,5 @@ struct MainSceneSettings {
 
 class ContentNode;
 
-/// Reads tuning.json of `content` (the whole file is checked; see GameTuning.h) and returns
-/// its main-scene part; `levelCount` bounds the level offset. A bad file is a ContentError.
-MainSceneSettings ReadMainSceneSettings(const ContentFolder& content, int levelCount);
 /// The "mainScene" section of tuning.json.
 MainSceneSettings ReadMainSceneSettings(const ContentNode& section, int levelCount);

@@ -68,23 +68,13 @@ bool EventTrace::Failed() { return Trace().failed; }
 void EventTrace::Start() {
     GameC* game = GameC::Instance();
     if (!game) return;
-    game->OnInitCompleted.Subscribe(this, &EventTrace::GameC_OnInitCompleted);
-    game->OnShowFadeUI.Subscribe(this, &EventTrace::GameC_OnShowFadeUI);
-    game->OnLevelStartLoading.Subscribe(this, &EventTrace::GameC_OnLevelStartLoading);
-    game->OnLevelLoaded.Subscribe(this, &EventTrace::GameC_OnLevelLoaded);
-    game->OnLevelEnd.Subscribe(this, &EventTrace::GameC_OnLevelEnd);
-    subscribed = true;
-}
-
-void EventTrace::OnDisable() {
-    GameC* game = GameC::Instance();
-    if (!subscribed || !game) return;
-    game->OnInitCompleted.Unsubscribe(this, &EventTrace::GameC_OnInitCompleted);
-    game->OnShowFadeUI.Unsubscribe(this, &EventTrace::GameC_OnShowFadeUI);
-    game->OnLevelStartLoading.Unsubscribe(this, &EventTrace::GameC_OnLevelStartLoading);
-    game->OnLevelLoaded.Unsubscribe(this, &EventTrace::GameC_OnLevelLoaded);
-    game->OnLevelEnd.Unsubscribe(this, &EventTrace::GameC_OnLevelEnd);
-    subscribed = false;
+    // On the first frame, after GameC's Start and before its init step; the trace listens
+    // until it is first disabled (Start does not run again).
+    Listen(game->OnInitCompleted, &EventTrace::GameC_OnInitCompleted);
+    Listen(game->OnShowFadeUI, &EventTrace::GameC_OnShowFadeUI);
+    Listen(game->OnLevelStartLoading, &EventTrace::GameC_OnLevelStartLoading);
+    Listen(game->OnLevelLoaded, &EventTrace::GameC_OnLevelLoaded);
+    Listen(game->OnLevelEnd, &EventTrace::GameC_OnLevelEnd);
 }
 
 void EventTrace::GameC_OnInitCompleted() { Write("OnInitCompleted", std::nullopt, std::nullopt); }

@@ -34,10 +34,8 @@ public:
 
     /// Runs right after the game controller, so it hears every event before anyone reacts.
     int ExecutionOrder() const override { return -1; }
-    /// Subscribes to the game controller's five events.
+    /// Listens to the game controller's five events until the trace is first disabled.
     void Start() override;
-    /// Detaches its handlers.
-    void OnDisable() override;
 
 private:
     void GameC_OnInitCompleted();
@@ -46,6 +44,4 @@ private:
     void GameC_OnLevelLoaded(int sceneId);
     void GameC_OnLevelEnd(bool playerWin);
     static void Write(std::string_view event, std::optional<long long> number, std::optional<bool> flag);
-
-    bool subscribed = false;
 };

@@ -9,7 +9,6 @@
 #include "game/core/CoroutineTemplate.h"
 #include "game/core/LevelsController.h"
 #include "game/core/SLS.h"
-#include "game/presentation/SlowmotionController.h"
 #include "game/services/AnalyticsHelper.h"
 
 void GameC::Start() {
@@ -69,6 +68,6 @@ void GameC::NextLevel() {
 }
 
 void GameC::RestartLevel() {
-    if (SlowmotionController* slowmotion = SlowmotionController::Instance()) slowmotion->SetTimeScale(1.0f);
+    OnLevelRestart.Raise();
     LoadLevel();
 }

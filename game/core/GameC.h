@@ -26,6 +26,8 @@ public:
     engine::Event<int> OnLevelLoaded;
     /// Raised when the level is decided.
     engine::Event<bool> OnLevelEnd;
+    /// Raised by RestartLevel before the level loads again (the slow motion ends there).
+    engine::Event<> OnLevelRestart;
 
     /// Runs before the default order, so its first-frame step is the first of the main scene.
     int ExecutionOrder() const override { return -1; }
@@ -46,7 +48,7 @@ public:
     void LevelEnd(bool playerWin);
     /// UnloadLevel(true), then LoadLevel().
     void NextLevel();
-    /// Time scale back to 1, then LoadLevel() with the same level.
+    /// Raises OnLevelRestart (time scale back to 1), then LoadLevel() with the same level.
     void RestartLevel();
 
 private:

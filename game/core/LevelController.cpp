@@ -55,26 +55,15 @@ void LevelController::Awake() {
 
 void LevelController::OnEnable() {
     if (InputSystem* input = InputSystem::Instance()) {
-        input->OnTouch.Subscribe(this, &LevelController::InputSystem_OnTouch);
-        touchSource = input;
+        touchHeard = false;
+        Listen(input->OnTouch, &LevelController::InputSystem_OnTouch);
     }
     if (::Slingshot* sling = slingshot.Get()) {
-        sling->OnRelease.Subscribe(this, &LevelController::Slingshot_OnRelease);
-        releaseSource = sling;
+        Listen(sling->OnRelease, &LevelController::Slingshot_OnRelease);
     }
     if (GameC* game = GameC::Instance()) {
-        game->OnLevelEnd.Subscribe(this, &LevelController::GameC_OnLevelEnd);
-        levelEndSource = game;
+        Listen(game->OnLevelEnd, &LevelController::GameC_OnLevelEnd);
     }
-}
-
-void LevelController::OnDisable() {
-    if (InputSystem* input = touchSource.Get()) input->OnTouch.Unsubscribe(this, &LevelController::InputSystem_OnTouch);
-    if (::Slingshot* sling = releaseSource.Get()) sling->OnRelease.Unsubscribe(this, &LevelController::Slingshot_OnRelease);
-    if (GameC* game = levelEndSource.Get()) game->OnLevelEnd.Unsubscribe(this, &LevelController::GameC_OnLevelEnd);
-    touchSource = nullptr;
-    releaseSource = nullptr;
-    levelEndSource = nullptr;
 }
 
 void LevelController::Start() {
@@ -90,9 +79,9 @@ void LevelController::Start() {
 }
 
 void LevelController::InputSystem_OnTouch() {
-    // Only the first touch of the level counts.
-    if (InputSystem* input = touchSource.Get()) input->OnTouch.Unsubscribe(this, &LevelController::InputSystem_OnTouch);
-    touchSource = nullptr;
+    // Only the first touch since the controller was enabled counts.
+    if (touchHeard) return;
+    touchHeard = true;
     if (CameraController* camera = CameraController::Instance()) camera->SetTraget(ObjectOf(wheel), PointOfView::Aim);
     if (::PullPowerProgressUI* bar = PowerBar()) bar->Show();
     if (::UpgradeMenuUI* menu = UpgradeMenu()) menu->Hide();

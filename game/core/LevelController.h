@@ -59,15 +59,11 @@ public:
     void Awake() override;
     /// Listens to the first touch, the release and the level end.
     void OnEnable() override;
-    /// Stops listening.
-    void OnDisable() override;
     /// Resets the level counters, shows the start view, hides the power bar, holds the cars.
     void Start() override;
 
 private:
     std::vector<engine::Ref<Car>> cars;
-    // The sources subscribed to, so that exactly those are left again.
-    engine::Ref<InputSystem> touchSource;
-    engine::Ref<::Slingshot> releaseSource;
-    engine::Ref<GameC> levelEndSource;
+    // Set by the first touch since the last enable: later touches leave the view alone.
+    bool touchHeard = false;
 };

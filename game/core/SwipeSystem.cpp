@@ -29,15 +29,8 @@ SwipeDirection SwipeSystem::GetDirection(glm::vec2 delta) {
 
 void SwipeSystem::OnEnable() {
     if (InputSystem* input = InputSystem::Instance()) {
-        input->OnTouch.Subscribe(this, &SwipeSystem::InputSystem_OnTouch);
-        input->OnRelease.Subscribe(this, &SwipeSystem::InputSystem_OnRelease);
-    }
-}
-
-void SwipeSystem::OnDisable() {
-    if (InputSystem* input = InputSystem::Instance()) {
-        input->OnTouch.Unsubscribe(this, &SwipeSystem::InputSystem_OnTouch);
-        input->OnRelease.Unsubscribe(this, &SwipeSystem::InputSystem_OnRelease);
+        Listen(input->OnTouch, &SwipeSystem::InputSystem_OnTouch);
+        Listen(input->OnRelease, &SwipeSystem::InputSystem_OnRelease);
     }
 }
 

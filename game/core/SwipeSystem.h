@@ -33,8 +33,6 @@ public:
 
     /// Listens to the input system's presses and releases.
     void OnEnable() override;
-    /// Stops listening.
-    void OnDisable() override;
 
     /// Notes where the press began.
     void InputSystem_OnTouch();

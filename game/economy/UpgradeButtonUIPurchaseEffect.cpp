@@ -9,15 +9,8 @@ void UpgradeButtonUIPurchaseEffect::Awake() { upgradeButtonUI = GetComponent<Upg
 
 void UpgradeButtonUIPurchaseEffect::OnEnable() {
     if (UpgradeButtonUI* source = upgradeButtonUI.Get()) {
-        source->OnPurchaseSuccessful.Subscribe(this, &UpgradeButtonUIPurchaseEffect::UpgradeButtonUI_OnPurchaseSuccessful);
-        source->OnPurchaseFailed.Subscribe(this, &UpgradeButtonUIPurchaseEffect::UpgradeButtonUI_OnPurchaseFailed);
-    }
-}
-
-void UpgradeButtonUIPurchaseEffect::OnDisable() {
-    if (UpgradeButtonUI* source = upgradeButtonUI.Get()) {
-        source->OnPurchaseSuccessful.Unsubscribe(this, &UpgradeButtonUIPurchaseEffect::UpgradeButtonUI_OnPurchaseSuccessful);
-        source->OnPurchaseFailed.Unsubscribe(this, &UpgradeButtonUIPurchaseEffect::UpgradeButtonUI_OnPurchaseFailed);
+        Listen(source->OnPurchaseSuccessful, &UpgradeButtonUIPurchaseEffect::UpgradeButtonUI_OnPurchaseSuccessful);
+        Listen(source->OnPurchaseFailed, &UpgradeButtonUIPurchaseEffect::UpgradeButtonUI_OnPurchaseFailed);
     }
 }
 

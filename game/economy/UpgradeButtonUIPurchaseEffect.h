@@ -35,8 +35,6 @@ public:
     void Awake() override;
     /// Listens to the button's purchases.
     void OnEnable() override;
-    /// Stops listening.
-    void OnDisable() override;
 
     /// Pops the content from popUpScale to full size.
     void UpgradeButtonUI_OnPurchaseSuccessful(UpgradeType upgradeType);

@@ -26,14 +26,8 @@ void FieldOfViewController::Awake() { cam = engine::Camera::Main(); }
 
 void FieldOfViewController::Start() {
     if (GameC* game = GameC::Instance()) {
-        game->OnLevelLoaded.Subscribe(this, &FieldOfViewController::OnLevelLoaded);
-        levelSource = game;
+        untilDestroyed.Connect(game->OnLevelLoaded, this, &FieldOfViewController::OnLevelLoaded);
     }
-}
-
-void FieldOfViewController::OnDestroy() {
-    if (GameC* game = levelSource.Get()) game->OnLevelLoaded.Unsubscribe(this, &FieldOfViewController::OnLevelLoaded);
-    levelSource = nullptr;
 }
 
 void FieldOfViewController::OnLevelLoaded(int sceneId) {

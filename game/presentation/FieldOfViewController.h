@@ -25,8 +25,6 @@ public:
     void Awake() override;
     /// Listens to level loads.
     void Start() override;
-    /// Stops listening.
-    void OnDestroy() override;
     /// Takes the wheel of the loaded level.
     void OnLevelLoaded(int sceneId);
     /// Moves the field of view toward the one the wheel's speed asks for.
@@ -36,5 +34,6 @@ public:
     float TargetFieldOfView(float speed) const;
 
 private:
-    engine::Ref<GameC> levelSource;
+    // Heard from the first frame until destruction, also while disabled.
+    engine::Subscriptions untilDestroyed;
 };

@@ -9,15 +9,8 @@ void RecieveMaterialFromVisualSettings::Awake() {
 
 void RecieveMaterialFromVisualSettings::Start() {
     if (VisualSettingChanger* changer = VisualSettingChanger::Instance()) {
-        changer->OnSettingsApply.Subscribe(this, &RecieveMaterialFromVisualSettings::SetMaterial);
-        source = changer;
+        untilDestroyed.Connect(changer->OnSettingsApply, this, &RecieveMaterialFromVisualSettings::SetMaterial);
     }
-}
-
-void RecieveMaterialFromVisualSettings::OnDestroy() {
-    if (VisualSettingChanger* changer = source.Get())
-        changer->OnSettingsApply.Unsubscribe(this, &RecieveMaterialFromVisualSettings::SetMaterial);
-    source = nullptr;
 }
 
 void RecieveMaterialFromVisualSettings::SetMaterial(std::shared_ptr<engine::Material> material) {

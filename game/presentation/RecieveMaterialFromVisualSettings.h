@@ -17,11 +17,11 @@ public:
     void Awake() override;
     /// Listens to the changer's OnSettingsApply (when there is a changer).
     void Start() override;
-    void OnDestroy() override;
 
     /// Puts `material` on the renderer.
     void SetMaterial(std::shared_ptr<engine::Material> material);
 
 private:
-    engine::Ref<VisualSettingChanger> source;
+    // Heard from the first frame until destruction, also while disabled.
+    engine::Subscriptions untilDestroyed;
 };

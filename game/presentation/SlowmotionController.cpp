@@ -8,15 +8,9 @@
 void SlowmotionController::Start() {
     FixedTimeStep = engine::Time::FixedDeltaTime();
     if (GameC* game = GameC::Instance()) {
-        game->OnLevelStartLoading.Subscribe(this, &SlowmotionController::OnLevelStartLoading);
-        levelSource = game;
+        untilDestroyed.Connect(game->OnLevelStartLoading, this, &SlowmotionController::OnLevelStartLoading);
+        untilDestroyed.Connect(game->OnLevelRestart, this, &SlowmotionController::GameC_OnLevelRestart);
     }
-}
-
-void SlowmotionController::OnDestroy() {
-    if (GameC* game = levelSource.Get())
-        game->OnLevelStartLoading.Unsubscribe(this, &SlowmotionController::OnLevelStartLoading);
-    levelSource = nullptr;
 }
 
 void SlowmotionController::DoSlowmotion(const SlowmotionPreset& preset, std::function<void()> onEnd) {
@@ -30,6 +24,8 @@ void SlowmotionController::SetTimeScale(float newTimeScale) {
     engine::Time::SetTimeScale(newTimeScale);
     engine::Time::SetFixedDeltaTime(engine::Time::TimeScale() * FixedTimeStep);
 }
+
+void SlowmotionController::GameC_OnLevelRestart() { SetTimeScale(1.0f); }
 
 void SlowmotionController::SetDefaultTimeScale() { SetTimeScale(DefaultTimeScale); }
 

@@ -32,11 +32,11 @@ public:
     void SetDefaultTimeScale();
     /// A level change always ends slow motion: stops the sequence and restores time scale 1.
     void OnLevelStartLoading(int level);
+    /// A restart puts the time scale back to 1.
+    void GameC_OnLevelRestart();
 
     /// Takes the engine's physics step as the base step and listens to level changes.
     void Start() override;
-    /// Stops listening.
-    void OnDestroy() override;
 
 private:
     engine::Routine DoSlowmotionRoutine(SlowmotionPreset preset, std::function<void()> onEnd);
@@ -52,5 +52,6 @@ private:
         bool Step(SlowmotionController& owner);
     };
 
-    engine::Ref<GameC> levelSource;
+    // Heard from the first frame until destruction, also while disabled.
+    engine::Subscriptions untilDestroyed;
 };

@@ -5,14 +5,8 @@
 
 void VisualSettingChanger::Start() {
     if (GameC* game = GameC::Instance()) {
-        game->OnLevelLoaded.Subscribe(this, &VisualSettingChanger::SetVisualSettings);
-        levelSource = game;
+        untilDestroyed.Connect(game->OnLevelLoaded, this, &VisualSettingChanger::SetVisualSettings);
     }
-}
-
-void VisualSettingChanger::OnDestroy() {
-    if (GameC* game = levelSource.Get()) game->OnLevelLoaded.Unsubscribe(this, &VisualSettingChanger::SetVisualSettings);
-    levelSource = nullptr;
 }
 
 const LevelVisualSettings* VisualSettingChanger::GetSettings(int sceneId) const {

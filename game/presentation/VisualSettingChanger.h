@@ -32,7 +32,6 @@ public:
 
     /// Listens to the game controller's OnLevelLoaded.
     void Start() override;
-    void OnDestroy() override;
 
     /// The look of scene `sceneId` (1 or more): none for an empty list, a random one with
     /// randomSettings, else entry (sceneId - 1) mod count.
@@ -45,5 +44,6 @@ public:
     static bool TakeLevel(engine::Light* sun, engine::MeshRenderer* water);
 
 private:
-    engine::Ref<GameC> levelSource;
+    // Heard from the first frame until destruction, also while disabled.
+    engine::Subscriptions untilDestroyed;
 };

@@ -16,15 +16,7 @@ void WarpEffectController::TakeRenderer() {
 }
 
 void WarpEffectController::OnEnable() {
-    if (GameC* game = GameC::Instance()) {
-        game->OnLevelLoaded.Subscribe(this, &WarpEffectController::OnLevelLoaded);
-        levelSource = game;
-    }
-}
-
-void WarpEffectController::OnDisable() {
-    if (GameC* game = levelSource.Get()) game->OnLevelLoaded.Unsubscribe(this, &WarpEffectController::OnLevelLoaded);
-    levelSource = nullptr;
+    if (GameC* game = GameC::Instance()) Listen(game->OnLevelLoaded, &WarpEffectController::OnLevelLoaded);
 }
 
 void WarpEffectController::OnLevelLoaded(int) {

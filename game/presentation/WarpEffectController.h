@@ -35,8 +35,6 @@ public:
     void Awake() override;
     /// Listens to level loads.
     void OnEnable() override;
-    /// Stops listening.
-    void OnDisable() override;
     /// Takes the wheel of the level that has loaded.
     void OnLevelLoaded(int level);
     /// Carries the effect with the wheel and stretches it by the wheel's speed.
@@ -45,6 +43,4 @@ public:
 private:
     // Takes the renderer once the effect is known (a builder may set warpEffect after creation).
     void TakeRenderer();
-
-    engine::Ref<GameC> levelSource;
 };

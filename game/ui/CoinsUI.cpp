@@ -16,17 +16,9 @@ void CoinsUI::Init() {
     BaseUIBehaviour::Init();
     SaveLoadData* data = SLS::Data();
     if (!data) return;
-    if (!following) {
-        data->Game.Coins.OnValueChanged.Subscribe(this, &CoinsUI::SetCoinsText);
-        following = true;
-    }
+    // A second Init leaves the one subscription as it is.
+    untilDestroyed.Connect(data->Game.Coins.OnValueChanged, this, &CoinsUI::SetCoinsText);
     SetCoinsText(data->Game.Coins.Value());
-}
-
-void CoinsUI::OnDestroy() {
-    if (!following) return;
-    if (SaveLoadData* data = SLS::Data()) data->Game.Coins.OnValueChanged.Unsubscribe(this, &CoinsUI::SetCoinsText);
-    following = false;
 }
 
 void CoinsUI::SetCoinsText(int coinsCount) {

@@ -24,14 +24,13 @@ public:
     void Init() override;
     /// Shows `coinsCount` and restarts the pulse from scale 1.
     void SetCoinsText(int coinsCount);
-    /// Stops following the balance.
-    void OnDestroy() override;
     /// The coin icon's rectangle, where the coins of a reward burst land (give it to
     /// BuildCoinAnimator as the target); nullptr before the counter is built.
     engine::RectTransform* CoinIcon() const;
 
 private:
-    bool following = false;
+    // Heard from the first frame until destruction, also while disabled.
+    engine::Subscriptions untilDestroyed;
 };
 
 /// Builds the coin counter into `place` (plate, coin icon, balance) and returns it; the

@@ -1,6 +1,6 @@
 #pragma once
 // Shared pieces of the game tests: a fixture with its own runtime and a fresh preference
-// store in a temporary folder, a stand-in for the scene fader, and small file helpers.
+// store in a temporary folder (engine log lines captured), and small file helpers.
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,8 @@
 #include "game/presentation/CameraController.h"
 
 void Finish::OnEnable() {
+    // The last disable ended what the finish listened to.
+    listenedTrigger = nullptr;
     ListenToTrigger();
     // A level lost meanwhile (the wheel flew over the end block) is not won as well.
     if (GameC* game = GameC::Instance())
@@ -24,22 +26,14 @@ void Finish::OnEnable() {
         });
 }
 
-void Finish::OnDisable() { StopListeningToTrigger(); }
-
 void Finish::ListenToTrigger() {
-    // A finish put together after it was enabled gets its trigger on its first frame.
+    // A finish put together after it was enabled gets its trigger on its first frame (the
+    // builder sets the trigger once).
     if (listenedTrigger.Get() == finishCameraTrigger.Get()) return;
-    StopListeningToTrigger();
     if (FinishAreaTrigger* trigger = finishCameraTrigger.Get()) {
-        trigger->OnWheelEntered.Subscribe(this, &Finish::FinishCameraTrigger_OnWheelEntered);
+        Listen(trigger->OnWheelEntered, &Finish::FinishCameraTrigger_OnWheelEntered);
         listenedTrigger = trigger;
     }
-}
-
-void Finish::StopListeningToTrigger() {
-    if (FinishAreaTrigger* trigger = listenedTrigger.Get())
-        trigger->OnWheelEntered.Unsubscribe(this, &Finish::FinishCameraTrigger_OnWheelEntered);
-    listenedTrigger = nullptr;
 }
 
 void Finish::Start() {
@@ -50,18 +44,10 @@ void Finish::Start() {
         if (FinishSegment* last = segments.back().Get()) endFinishPosition = last->GetTransform().Position().z;
     }
     for (const engine::Ref<FinishSegmentWall>& handle : walls)
-        if (FinishSegmentWall* wall = handle.Get()) wall->OnWheelEntered.Subscribe(this, &Finish::Finish_OnWheelEntered);
+        if (FinishSegmentWall* wall = handle.Get()) untilDestroyed.Connect(wall->OnWheelEntered, this, &Finish::Finish_OnWheelEntered);
     bricks.clear();
     if (engine::GameObject* holder = wallsHolder.Get())
         for (engine::Rigidbody* brick : holder->GetComponentsInChildren<engine::Rigidbody>(true)) bricks.emplace_back(brick);
-}
-
-void Finish::OnDestroy() {
-    for (const engine::Ref<FinishSegment>& handle : segments)
-        if (FinishSegment* segment = handle.Get())
-            segment->OnTriggeredEvent.Unsubscribe(this, &Finish::FinishSegment_Triggered);
-    for (const engine::Ref<FinishSegmentWall>& handle : walls)
-        if (FinishSegmentWall* wall = handle.Get()) wall->OnWheelEntered.Unsubscribe(this, &Finish::Finish_OnWheelEntered);
 }
 
 void Finish::InitSegments() {
@@ -70,7 +56,7 @@ void Finish::InitSegments() {
     for (const engine::Ref<FinishSegment>& handle : segments) {
         if (FinishSegment* segment = handle.Get()) {
             segment->SetMultiplier(multiplier);
-            segment->OnTriggeredEvent.Subscribe(this, &Finish::FinishSegment_Triggered);
+            untilDestroyed.Connect(segment->OnTriggeredEvent, this, &Finish::FinishSegment_Triggered);
         }
         multiplier += multipliersStep;
     }

@@ -82,12 +82,8 @@ public:
 
     /// Listens to the entry trigger and to a level lost meanwhile.
     void OnEnable() override;
-    /// Stops listening to the entry trigger.
-    void OnDisable() override;
     /// Labels the segments, measures the finish, listens to the walls, collects the bricks.
     void Start() override;
-    /// Stops listening to the segments and the walls.
-    void OnDestroy() override;
 
     /// Gives the segments their multipliers, one step more each, and listens to them.
     void InitSegments();
@@ -122,10 +118,12 @@ public:
 
 private:
     void ListenToTrigger();
-    void StopListeningToTrigger();
 
+    // The trigger listened to since the last enable.
     engine::Ref<FinishAreaTrigger> listenedTrigger;
     engine::Ref<FinishSegment> reachedSegment;
+    // The segments and walls are heard from the first frame until destruction.
+    engine::Subscriptions untilDestroyed;
     bool won = false;
     bool lost = false;
 };

@@ -44,14 +44,7 @@ void Slingshot::Start() {
 void Slingshot::OnEnable() {
     SaveLoadSystem* system = SaveLoadSystem::Instance();
     if (!system || !system->Data()) return;
-    system->Data()->Game.Upgrades[UpgradeType::Size].Level.OnValueChanged.Subscribe(this, &Slingshot::Level_OnValueChanged);
-    sizeLevelSource = system;
-}
-
-void Slingshot::OnDisable() {
-    if (SaveLoadSystem* system = sizeLevelSource.Get(); system && system->Data())
-        system->Data()->Game.Upgrades[UpgradeType::Size].Level.OnValueChanged.Unsubscribe(this, &Slingshot::Level_OnValueChanged);
-    sizeLevelSource = nullptr;
+    Listen(system->Data()->Game.Upgrades[UpgradeType::Size].Level.OnValueChanged, &Slingshot::Level_OnValueChanged);
 }
 
 void Slingshot::Level_OnValueChanged(int level) {

@@ -70,8 +70,6 @@ public:
     void Start() override;
     /// Follows the Size level, so a purchase moves the hook at once.
     void OnEnable() override;
-    /// Stops following the Size level.
-    void OnDisable() override;
 
 private:
     engine::Routine MoveFirePointRoutine();
@@ -81,6 +79,4 @@ private:
     float launchPower = 0.0f;
     glm::vec3 initialHookPosition{0.0f};
     engine::RoutineHandle moveFirePointRoutine;
-    // The save system whose Size level this slingshot listens to (its tree dies with it).
-    engine::Ref<SaveLoadSystem> sizeLevelSource;
 };

@@ -6,11 +6,7 @@
 void SlingshotShowPerfect::Awake() { slingshot = GetComponent<Slingshot>(); }
 
 void SlingshotShowPerfect::OnEnable() {
-    if (Slingshot* sling = slingshot.Get()) sling->OnRelease.Subscribe(this, &SlingshotShowPerfect::ShowPerfect);
-}
-
-void SlingshotShowPerfect::OnDisable() {
-    if (Slingshot* sling = slingshot.Get()) sling->OnRelease.Unsubscribe(this, &SlingshotShowPerfect::ShowPerfect);
+    if (Slingshot* sling = slingshot.Get()) Listen(sling->OnRelease, &SlingshotShowPerfect::ShowPerfect);
 }
 
 ReleaseRating SlingshotShowPerfect::Rate(float launchPower, float ceiling) const {

@@ -21,8 +21,6 @@ public:
     void Awake() override;
     /// Listens to the release.
     void OnEnable() override;
-    /// Stops listening.
-    void OnDisable() override;
 
     /// Shows the praise word the release earned (nothing for a weak one).
     void ShowPerfect();

@@ -10,11 +10,7 @@ void WheelTrail::Awake() {
 }
 
 void WheelTrail::Start() {
-    if (Wheel* w = wheel.Get()) w->OnPushed.Subscribe(this, &WheelTrail::Wheel_OnPushed);
-}
-
-void WheelTrail::OnDestroy() {
-    if (Wheel* w = wheel.Get()) w->OnPushed.Unsubscribe(this, &WheelTrail::Wheel_OnPushed);
+    if (Wheel* w = wheel.Get()) untilDestroyed.Connect(w->OnPushed, this, &WheelTrail::Wheel_OnPushed);
 }
 
 void WheelTrail::Update() {

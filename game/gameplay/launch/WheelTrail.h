@@ -17,8 +17,6 @@ public:
     void Awake() override;
     /// Starts the emitter when the wheel is launched.
     void Start() override;
-    /// Stops listening to the launch.
-    void OnDestroy() override;
     /// Follows the wheel's lowest point.
     void Update() override;
 
@@ -26,5 +24,7 @@ public:
     void Wheel_OnPushed();
 
 private:
+    // Heard from the first frame until destruction, also while disabled.
+    engine::Subscriptions untilDestroyed;
     engine::Ref<Wheel> wheel;
 };

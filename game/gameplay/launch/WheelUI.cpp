@@ -27,11 +27,7 @@ void WheelUI::Awake() {
 }
 
 void WheelUI::Start() {
-    if (Wheel* w = wheel.Get()) w->OnPushed.Subscribe(this, &WheelUI::Wheel_OnPushed);
-}
-
-void WheelUI::OnDestroy() {
-    if (Wheel* w = wheel.Get()) w->OnPushed.Unsubscribe(this, &WheelUI::Wheel_OnPushed);
+    if (Wheel* w = wheel.Get()) untilDestroyed.Connect(w->OnPushed, this, &WheelUI::Wheel_OnPushed);
 }
 
 void WheelUI::LateUpdate() {

@@ -26,8 +26,6 @@ public:
     void Awake() override;
     /// Listens to the launch.
     void Start() override;
-    /// Stops listening.
-    void OnDestroy() override;
     /// Shows the present speed over the wheel, after every per-frame update.
     void LateUpdate() override;
 
@@ -35,6 +33,8 @@ public:
     void Wheel_OnPushed();
 
 private:
+    // Heard from the first frame until destruction, also while disabled.
+    engine::Subscriptions untilDestroyed;
     engine::Ref<Wheel> wheel;
     long shownSpeed = -1;  // the number on the label, so it is re-made only when it changes
 };

@@ -19,7 +19,10 @@ public:
     /// The physical model in the car's hierarchy.
     engine::Ref<::CarModel> carModel;
 
-    /// Raised when the car breaks.
+    /// Raised when the car breaks (SetBroken), never when the car is destroyed. The name is
+    /// the game's own and is kept; it hides Component::OnDestroy, so Car has no destroy step
+    /// of its own (the runtime still calls the base one through Component), and
+    /// `car->OnDestroy()` raises this event. Listen to it as `Listen(car->OnDestroy, ...)`.
     engine::Event<> OnDestroy;
     /// Raised once on the car's first frame, with its model.
     engine::Event<::CarModel*> OnCarModelInitialized;
@@ -34,7 +37,7 @@ public:
     /// Counts the crash, marks the car broken, starts the smoke and raises OnDestroy.
     void SetBroken();
 
-    // Implementation: the owner of this feature fills in the lifecycle below.
+    // Lifecycle steps. There is no OnDestroy step here: that name is the event above.
     void Start() override;
 
 private:

@@ -28,11 +28,7 @@ void CarBreakWindshield::Awake() {
 }
 
 void CarBreakWindshield::OnEnable() {
-    if (Car* own = car.Get()) own->OnDestroy.Subscribe(this, &CarBreakWindshield::Car_OnDestroy);
-}
-
-void CarBreakWindshield::OnDisable() {
-    if (Car* own = car.Get()) own->OnDestroy.Unsubscribe(this, &CarBreakWindshield::Car_OnDestroy);
+    if (Car* own = car.Get()) Listen(own->OnDestroy, &CarBreakWindshield::Car_OnDestroy);
 }
 
 void CarBreakWindshield::Car_OnDestroy() {

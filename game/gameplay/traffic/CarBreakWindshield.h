@@ -39,7 +39,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Car_OnDestroy();

@@ -36,15 +36,8 @@ void CarBreakable::Awake() { car = GetComponent<Car>(); }
 
 void CarBreakable::OnEnable() {
     if (Car* own = car.Get()) {
-        own->OnDestroy.Subscribe(this, &CarBreakable::Car_OnDestroy);
-        own->OnCarModelInitialized.Subscribe(this, &CarBreakable::Car_OnCarModelInitialized);
-    }
-}
-
-void CarBreakable::OnDisable() {
-    if (Car* own = car.Get()) {
-        own->OnDestroy.Unsubscribe(this, &CarBreakable::Car_OnDestroy);
-        own->OnCarModelInitialized.Unsubscribe(this, &CarBreakable::Car_OnCarModelInitialized);
+        Listen(own->OnDestroy, &CarBreakable::Car_OnDestroy);
+        Listen(own->OnCarModelInitialized, &CarBreakable::Car_OnCarModelInitialized);
     }
 }
 

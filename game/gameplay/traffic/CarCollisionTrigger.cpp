@@ -20,12 +20,7 @@ void CarCollisionTrigger::DisablePartColliders() {
 void CarCollisionTrigger::Awake() { car = GetGameObject().GetComponentInParent<Car>(); }
 
 void CarCollisionTrigger::OnEnable() {
-    if (Car* own = car.Get()) own->OnCarModelInitialized.Subscribe(this, &CarCollisionTrigger::Car_OnCarModelInitialized);
-}
-
-void CarCollisionTrigger::OnDisable() {
-    if (Car* own = car.Get())
-        own->OnCarModelInitialized.Unsubscribe(this, &CarCollisionTrigger::Car_OnCarModelInitialized);
+    if (Car* own = car.Get()) Listen(own->OnCarModelInitialized, &CarCollisionTrigger::Car_OnCarModelInitialized);
 }
 
 void CarCollisionTrigger::Car_OnCarModelInitialized(CarModel* model) {

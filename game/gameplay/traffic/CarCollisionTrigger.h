@@ -37,7 +37,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:

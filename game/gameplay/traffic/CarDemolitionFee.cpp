@@ -11,15 +11,8 @@ void CarDemolitionFee::Awake() { car = GetComponent<Car>(); }
 
 void CarDemolitionFee::OnEnable() {
     if (Car* own = car.Get()) {
-        own->OnCarModelInitialized.Subscribe(this, &CarDemolitionFee::Car_OnCarModelInitialized);
-        own->OnDestroy.Subscribe(this, &CarDemolitionFee::Car_OnDestroy);
-    }
-}
-
-void CarDemolitionFee::OnDisable() {
-    if (Car* own = car.Get()) {
-        own->OnCarModelInitialized.Unsubscribe(this, &CarDemolitionFee::Car_OnCarModelInitialized);
-        own->OnDestroy.Unsubscribe(this, &CarDemolitionFee::Car_OnDestroy);
+        Listen(own->OnCarModelInitialized, &CarDemolitionFee::Car_OnCarModelInitialized);
+        Listen(own->OnDestroy, &CarDemolitionFee::Car_OnDestroy);
     }
 }
 

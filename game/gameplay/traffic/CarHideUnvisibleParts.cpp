@@ -9,15 +9,8 @@ void CarHideUnvisibleParts::Awake() { car = GetComponent<Car>(); }
 
 void CarHideUnvisibleParts::OnEnable() {
     if (Car* own = car.Get()) {
-        own->OnDestroy.Subscribe(this, &CarHideUnvisibleParts::Car_OnDestroy);
-        own->OnCarModelInitialized.Subscribe(this, &CarHideUnvisibleParts::Car_OnCarModelInitialized);
-    }
-}
-
-void CarHideUnvisibleParts::OnDisable() {
-    if (Car* own = car.Get()) {
-        own->OnDestroy.Unsubscribe(this, &CarHideUnvisibleParts::Car_OnDestroy);
-        own->OnCarModelInitialized.Unsubscribe(this, &CarHideUnvisibleParts::Car_OnCarModelInitialized);
+        Listen(own->OnDestroy, &CarHideUnvisibleParts::Car_OnDestroy);
+        Listen(own->OnCarModelInitialized, &CarHideUnvisibleParts::Car_OnCarModelInitialized);
     }
 }
 

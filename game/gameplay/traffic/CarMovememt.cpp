@@ -13,15 +13,8 @@ void CarMovememt::Awake() { car = GetComponent<Car>(); }
 
 void CarMovememt::OnEnable() {
     if (Car* own = car.Get()) {
-        own->OnCarModelInitialized.Subscribe(this, &CarMovememt::Car_OnCarModelInitialized);
-        own->OnDestroy.Subscribe(this, &CarMovememt::Stop);
-    }
-}
-
-void CarMovememt::OnDisable() {
-    if (Car* own = car.Get()) {
-        own->OnCarModelInitialized.Unsubscribe(this, &CarMovememt::Car_OnCarModelInitialized);
-        own->OnDestroy.Unsubscribe(this, &CarMovememt::Stop);
+        Listen(own->OnCarModelInitialized, &CarMovememt::Car_OnCarModelInitialized);
+        Listen(own->OnDestroy, &CarMovememt::Stop);
     }
 }
 

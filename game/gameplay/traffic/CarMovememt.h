@@ -27,7 +27,6 @@ public:
     // Implementation: the owner of this feature fills in the lifecycle and state below.
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
 private:

@@ -10,15 +10,8 @@ void CarShowPerfect::Awake() { car = GetGameObject().GetComponentInParent<Car>()
 
 void CarShowPerfect::OnEnable() {
     if (Car* own = car.Get()) {
-        own->OnCarModelInitialized.Subscribe(this, &CarShowPerfect::Car_OnCarModelInitialized);
-        own->OnDestroy.Subscribe(this, &CarShowPerfect::Car_OnDestroy);
-    }
-}
-
-void CarShowPerfect::OnDisable() {
-    if (Car* own = car.Get()) {
-        own->OnCarModelInitialized.Unsubscribe(this, &CarShowPerfect::Car_OnCarModelInitialized);
-        own->OnDestroy.Unsubscribe(this, &CarShowPerfect::Car_OnDestroy);
+        Listen(own->OnCarModelInitialized, &CarShowPerfect::Car_OnCarModelInitialized);
+        Listen(own->OnDestroy, &CarShowPerfect::Car_OnDestroy);
     }
 }
 

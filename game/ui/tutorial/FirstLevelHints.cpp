@@ -5,15 +5,8 @@
 namespace Norvex::UI {
 
 void FirstLevelHints::Start() {
-    if (GameC* game = GameC::Instance()) {
-        game->OnLevelStartLoading.Subscribe(this, &FirstLevelHints::OnLevelStartLoading);
-        subscribed = true;
-    }
-}
-
-void FirstLevelHints::OnDestroy() {
-    if (!subscribed) return;
-    if (GameC* game = GameC::Instance()) game->OnLevelStartLoading.Unsubscribe(this, &FirstLevelHints::OnLevelStartLoading);
+    if (GameC* game = GameC::Instance())
+        untilDestroyed.Connect(game->OnLevelStartLoading, this, &FirstLevelHints::OnLevelStartLoading);
 }
 
 void FirstLevelHints::OnLevelStartLoading(int level) {

@@ -22,13 +22,13 @@ public:
     /// Ahead of the controller, so its list is set before the controller reacts.
     int ExecutionOrder() const override { return -1; }
     void Start() override;
-    void OnDestroy() override;
 
     /// The first level gets the hints; any other level an empty list, with the hints stopped.
     void OnLevelStartLoading(int level);
 
 private:
-    bool subscribed = false;
+    // Heard from the first frame until destruction, also while disabled.
+    engine::Subscriptions untilDestroyed;
 };
 
 }  // namespace Norvex::UI

@@ -6,20 +6,10 @@
 namespace Norvex::UI {
 
 void TutorialController::Start() {
-    if (GameC* game = GameC::Instance()) game->OnLevelStartLoading.Subscribe(this, &TutorialController::OnLevelStartLoading);
+    if (GameC* game = GameC::Instance()) untilDestroyed.Connect(game->OnLevelStartLoading, this, &TutorialController::OnLevelStartLoading);
     if (InputSystem* input = InputSystem::Instance()) {
-        input->OnTouch.Subscribe(this, &TutorialController::ShowNextTutorial);
-        input->OnRelease.Subscribe(this, &TutorialController::HideTutorial);
-    }
-    subscribed = true;
-}
-
-void TutorialController::OnDestroy() {
-    if (!subscribed) return;
-    if (GameC* game = GameC::Instance()) game->OnLevelStartLoading.Unsubscribe(this, &TutorialController::OnLevelStartLoading);
-    if (InputSystem* input = InputSystem::Instance()) {
-        input->OnTouch.Unsubscribe(this, &TutorialController::ShowNextTutorial);
-        input->OnRelease.Unsubscribe(this, &TutorialController::HideTutorial);
+        untilDestroyed.Connect(input->OnTouch, this, &TutorialController::ShowNextTutorial);
+        untilDestroyed.Connect(input->OnRelease, this, &TutorialController::HideTutorial);
     }
 }
 

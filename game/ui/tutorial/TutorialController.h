@@ -22,7 +22,6 @@ public:
 
     /// Listens to the level loading and to the touch input.
     void Start() override;
-    void OnDestroy() override;
 
     /// Back to the first hint: every hint stopped, then the first played.
     void OnLevelStartLoading(int level);
@@ -35,7 +34,8 @@ public:
 
 private:
     int Count() const { return static_cast<int>(tutorialItems.size()); }
-    bool subscribed = false;
+    // Heard from the first frame until destruction, also while disabled.
+    engine::Subscriptions untilDestroyed;
 };
 
 }  // namespace Norvex::UI

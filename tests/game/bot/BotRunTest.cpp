@@ -16,7 +16,7 @@
 #include "engine/render/Screen.h"
 #include "game/bot/RunObjects.h"
 #include "game/content/SceneList.h"
-#include "game/core/RunRecord.h"
+#include "game/bot/RunRecord.h"
 #include "game/core/SLS.h"
 #include "game/core/SaveLoadData.h"
 #include "game/services/AnalyticsHelper.h"

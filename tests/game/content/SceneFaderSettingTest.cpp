@@ -8,7 +8,7 @@
 #include "../GameTestSupport.h"
 #include "game/content/ContentError.h"
 #include "game/content/ContentFolder.h"
-#include "game/content/MainSceneSettings.h"
+#include "game/content/GameTuning.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ protected:
     MainSceneSettings Read(const std::string& faderSection) {
         const auto file = dataDir / "tuning.json";
         gametest::WriteFile(file, R"({"mainScene": {)" + faderSection + "}}");
-        return ReadMainSceneSettings(ContentFolder(dataDir), 3);
+        return ReadGameTuning(ContentFolder(dataDir), 3).mainScene;
     }
 };
 

@@ -143,6 +143,23 @@ TEST_F(CarWreck, ACarWithNothingBrokenPaysNothing) {
     EXPECT_EQ(awards, 0);
 }
 
+// The car's OnDestroy is its "broken" event, not the destroy step of the same name.
+TEST_F(CarWreck, OnDestroyIsRaisedWhenTheCarBreaksAndNotWhenItIsDestroyed) {
+    BuildWorld();
+    Car* wrecked = Place(ShippedCars::Van(), {0.0f, 0.0f, 30.0f});
+    Car* removed = Place(ShippedCars::Van(), {6.0f, 0.0f, 30.0f});
+    int wreckedRaised = 0;
+    int removedRaised = 0;
+    const engine::ScopedConnection wreckedHeard = wrecked->OnDestroy.Connect([&] { ++wreckedRaised; });
+    const engine::ScopedConnection removedHeard = removed->OnDestroy.Connect([&] { ++removedRaised; });
+    Run(1);
+    engine::Destroy(&removed->GetGameObject());
+    wrecked->SetBroken();
+    Run(2);
+    EXPECT_EQ(wreckedRaised, 1);
+    EXPECT_EQ(removedRaised, 0);
+}
+
 TEST_F(CarWreck, TheWindshieldSwapsForItsPiecesOnceWhenItsJointGoes) {
     BuildWorld();
     const engine::GameObject& shards = effects.glassBreakEffect->GetGameObject();

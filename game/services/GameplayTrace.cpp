@@ -1,4 +1,4 @@
-#include "game/core/GameplayTrace.h"
+#include "game/services/GameplayTrace.h"
 
 #include <string>
 
@@ -34,14 +34,11 @@ void GameplayTrace::GameC_OnLevelLoaded(int) {
 }
 
 void GameplayTrace::FollowSlingshot(Slingshot* next) {
-    if (Slingshot* old = slingshot.Get()) {
-        old->OnBeginAim.Unsubscribe(this, &GameplayTrace::Slingshot_OnBeginAim);
-        old->OnRelease.Unsubscribe(this, &GameplayTrace::Slingshot_OnRelease);
-    }
+    slingshotEvents.DisconnectAll();
     slingshot = next;
     if (next) {
-        next->OnBeginAim.Subscribe(this, &GameplayTrace::Slingshot_OnBeginAim);
-        next->OnRelease.Subscribe(this, &GameplayTrace::Slingshot_OnRelease);
+        slingshotEvents.Connect(next->OnBeginAim, this, &GameplayTrace::Slingshot_OnBeginAim);
+        slingshotEvents.Connect(next->OnRelease, this, &GameplayTrace::Slingshot_OnRelease);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/core/RunRecord.h"
+#include "game/bot/RunRecord.h"
 
 #include <cmath>
 #include <limits>

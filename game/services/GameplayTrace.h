@@ -41,5 +41,6 @@ private:
     void FollowSlingshot(Slingshot* slingshot);
 
     engine::Ref<Slingshot> slingshot;
+    engine::Subscriptions slingshotEvents;  // the followed slingshot's aim and release
     std::vector<bool> carsBroken;  // by the level's car list, as last seen
 };
