@@ -147,7 +147,7 @@ LEVELS = [
       prop("tyres", 0, 250, True), prop("tyres", 0, 320)],
      finish(18, 6, 2)),
     ("Zigzag", "overcast", 370,
-     spread([H, S, H, X, S, H, P, X], [L, R], 30, 40),
+     spread([H, S, H, X, S, H, P, X], [-1.1, 1.1], 30, 40),
      [prop("bump", 0, 14), prop("crate", -1.5, 50, True), prop("crate", 1.5, 130, True), prop("crate", -1.5, 210, True),
       prop("crate", 1.5, 290, True)],
      finish(19, 6, 2)),
@@ -161,9 +161,10 @@ LEVELS = [
       prop("crate", 0, 20, True)],
      finish(20, 6, 2)),
     ("Rush Hour", "dusk", 360,
-     convoy([H, S, P], L, 36, 3, 9) + convoy([V, S, H], C, 44, 3, 8) + convoy([P, X, S], R, 52, 3, 10),
-     [prop("bump", 0, 16), prop("crate", 0, 26, True), prop("barrels", 0, 220, True), prop("crate", 0, 300, True)],
-     finish(20, 6, 2)),
+     convoy([H, S], L, 60, 3, 9) + convoy([V, S, H, P, X], C, 36, 3, 8) + convoy([P, S], R, 70, 3, 10),
+     [prop("bump", 0, 16), prop("crate", 0, 26, True), prop("cones", 0, 120, True), prop("barrels", 0, 220, True),
+      prop("crate", 0, 300, True)],
+     finish(23, 6, 2)),
     ("Barrier Run", "overcast", 390,
      spread([P, V, S, T, H, P, S, V, X], [C, L, R], 34, 36),
      [prop("barrier", 0, 20, True), prop("barrier", 0, 100, True), prop("barrier", 0, 170, True),
@@ -221,7 +222,8 @@ LEVELS = [
      finish(24, 8, 2)),
     ("Lane Change", "day", 470,
      [car(k, lane, 32 + 32 * i) for i, (k, lane) in enumerate(
-         [(H, L), (S, L), (P, L), (V, L), (X, R), (S, R), (H, R), (T, R), (P, L), (S, L), (V, L), (H, C), (X, C)])],
+         [(H, -1.5), (S, -1.5), (P, -1.5), (V, -1.5), (X, 0), (S, 1.5), (H, 1.5), (T, 1.5), (P, 0), (S, -1.5),
+          (V, -1.5), (H, 0), (X, 0)])],
      [prop("cones", 0, 150, True), prop("cones", 0, 280, True), prop("barrier", 0, 380, True)],
      finish(24, 8, 2)),
     ("Crate Storm", "dusk", 470,
@@ -284,11 +286,12 @@ def check(number, moment, length, cars, props):
 
 def multipliers(number):
     """The finish's first multiplier and its step for level `number`: the first levels start
-    below X1.0 and climb slowly, so a level's reward grows with the level (and the first
+    below X1.0 (level 1 at X0.3) and climb slowly, so a level's reward grows with the level (and the first
     upgrade costs a level or two of it); from level 15 on every finish starts at X1.0, and the
     step grows to 0.2 by level 40."""
     t = min(1.0, (number - 1) / 14)
-    return round(0.4 + 0.6 * t, 2), round(0.1 + 0.1 * min(1.0, (number - 1) / 39), 3)
+    step = min(0.1 + 0.1 * min(1.0, (number - 1) / 39), 0.05 + 0.0125 * (number - 1))
+    return round(0.3 + 0.7 * t, 2), round(step, 3)
 
 
 def level_file(number, entry):
