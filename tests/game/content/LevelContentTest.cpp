@@ -17,7 +17,10 @@
 #include "game/content/ContentFolder.h"
 #include "game/content/GameTuning.h"
 #include "game/content/LevelDescription.h"
+#include "game/content/LevelSceneBuilder.h"
 #include "game/content/SceneList.h"
+#include "game/economy/CoinCollect.h"
+#include "game/gameplay/traffic/CarDemolitionFee.h"
 #include "game/core/LevelController.h"
 #include "game/economy/UpgradeController.h"
 #include "game/gameplay/finish/Finish.h"
@@ -121,6 +124,37 @@ TEST(ShippedContent, ALevelFileLeavesTheTuningsSetupsWhereItSaysNothing) {
 }
 
 class LevelSceneTest : public gametest::GameTest {};
+
+// The coin value, the base reward and the finish's trigger height are tuning, and a level built
+// after another of a different coin value pays its own (the award template is not kept stale).
+TEST_F(LevelSceneTest, TheEconomyTheGameLeavesOpenComesFromTheTuningFile) {
+    const GameTuning tuning = ContentNode::ReadJson("tuning.json", nlohmann::ordered_json::parse(R"({
+        "mainScene": {"RewardWinUI": {"levelReward": 40}}, "finish": {"triggerHeight": 33}, "coins": {"coinToAdd": 3}})"),
+        [](const ContentNode& root) { return ReadGameTuning(root, 1); });
+    EXPECT_EQ(tuning.mainScene.levelReward, 40);
+    EXPECT_EQ(tuning.finish.triggerHeight, 33.0f);
+    EXPECT_EQ(tuning.coinToAdd, 3);
+
+    LevelDescription level = ReadLevelDescription(ContentFolder(Shipped), "levels/01.json", tuning);
+    EXPECT_EQ(level.coinToAdd, 3);
+    std::vector<engine::SceneEntry> scenes{{"Empty", [](engine::Scene&) {}}};
+    for (int coins : {3, 7}) {
+        level.coinToAdd = coins;
+        scenes.push_back({"Level", [level](engine::Scene& scene) { BuildLevelScene(scene, level); }});
+    }
+    rt.SetBuildList(scenes);
+    for (int coins : {3, 7}) {
+        engine::Scene& scene = rt.LoadScene(coins == 3 ? 1 : 2);
+        std::vector<CarDemolitionFee*> fees;
+        for (engine::GameObject* root : scene.RootObjects())
+            for (CarDemolitionFee* fee : root->GetComponentsInChildren<CarDemolitionFee>()) fees.push_back(fee);
+        ASSERT_EQ(fees.size(), level.cars.size());
+        for (const CarDemolitionFee* fee : fees) {
+            ASSERT_TRUE(fee->coinCollectAsset);
+            EXPECT_EQ(fee->coinCollectAsset->coinToAdd, coins);
+        }
+    }
+}
 
 TEST_F(LevelSceneTest, TheFirstLevelsSceneHasItsControllerWheelSlingshotCarsAndFinish) {
     rt.SetBuildList(BuildSceneList(Shipped));
