@@ -384,11 +384,7 @@ def curve(program, content, files, levels, seeds, options):
 
 
 def draw_curve(path, runs):
-    import matplotlib
-    matplotlib.use("Agg")
-    import matplotlib.pyplot as plt
-
-    figure, (balance, upgrades) = plt.subplots(2, 1, figsize=(12, 8), sharex=True)
+    figure, (balance, upgrades) = pyplot().subplots(2, 1, figsize=(12, 8), sharex=True)
     for k, run in enumerate(runs):
         x = [r["level"] for r in run]
         balance.plot(x, [r["coinsAfter"] for r in run], linewidth=1.0, label=f"seed {k + 1}")
@@ -399,19 +395,11 @@ def draw_curve(path, runs):
     balance.set_title(f"The bot that buys: balance and upgrade levels over {CURVE_LEVELS} levels")
     upgrades.set_ylabel("upgrade level (Mass -, Power --, Size :)")
     upgrades.set_xlabel("level")
-    balance.legend(fontsize=8, ncol=5)
-    balance.grid(alpha=0.3)
-    upgrades.grid(alpha=0.3)
-    figure.tight_layout()
-    figure.savefig(path, dpi=90)
+    save(figure, path, balance, upgrades, 5)
 
 
 def draw(path, variants, plots):
-    import matplotlib
-    matplotlib.use("Agg")
-    import matplotlib.pyplot as plt
-
-    figure, (rewards, cars) = plt.subplots(2, 1, figsize=(12, 9), sharex=True)
+    figure, (rewards, cars) = pyplot().subplots(2, 1, figsize=(12, 9), sharex=True)
     for v in variants:
         rs = plots.get(v.key(), [])
         x = [i + 1 for i in range(len(rs))]
@@ -422,9 +410,21 @@ def draw(path, variants, plots):
     rewards.set_title(f"Reward and cars per level over {PLOT_LEVELS} levels (seed 1)")
     cars.set_ylabel("cars broken")
     cars.set_xlabel("level")
-    rewards.legend(fontsize=8, ncol=3)
-    rewards.grid(alpha=0.3)
-    cars.grid(alpha=0.3)
+    save(figure, path, rewards, cars, 3)
+
+
+def pyplot():
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+    return plt
+
+
+def save(figure, path, top, bottom, legend_columns):
+    """Legend on the top plot, a light grid on both, written to `path`."""
+    top.legend(fontsize=8, ncol=legend_columns)
+    top.grid(alpha=0.3)
+    bottom.grid(alpha=0.3)
     figure.tight_layout()
     figure.savefig(path, dpi=90)
 

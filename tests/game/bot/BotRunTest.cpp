@@ -29,17 +29,23 @@ constexpr int Levels = 3;
 // Far more than three levels take at a player's pace (about 20 s each).
 constexpr int FrameLimit = 60 * 60 * 4;
 
-class BotRun : public gametest::GameTest {};
+class BotRun : public gametest::GameTest {
+protected:
+    // A new player's save in a folder of its own, the screen and the seed the program starts with.
+    void StartFresh() {
+        engine::Prefs::Close();
+        fs::remove_all(dataDir / "bot");
+        engine::Prefs::Open(dataDir / "bot");
+        AnalyticsHelper::Init();
+        engine::RenderSettings::Reset();
+        engine::Screen::SetSize(720, 1280);
+        engine::Random::Seed(3);
+        engine::Application::ResetQuit();
+    }
+};
 
 TEST_F(BotRun, WinsEveryLevelAndTheBalanceIsWhatWasPaidMinusWhatWasSpent) {
-    engine::Prefs::Close();
-    fs::remove_all(dataDir / "bot");
-    engine::Prefs::Open(dataDir / "bot");
-    AnalyticsHelper::Init();
-    engine::RenderSettings::Reset();
-    engine::Screen::SetSize(720, 1280);
-    engine::Random::Seed(3);
-    engine::Application::ResetQuit();
+    StartFresh();
 
     std::vector<LevelRecord> levels;
     int balance = -1;
@@ -85,14 +91,7 @@ TEST_F(BotRun, WinsEveryLevelAndTheBalanceIsWhatWasPaidMinusWhatWasSpent) {
 // Measuring, the bot goes on after a lost level: each level is played once, launched and
 // ended, and none is restarted by a lose screen left up to catch the next level's first press.
 TEST_F(BotRun, MovingOnAfterALossPlaysEveryLevelOnce) {
-    engine::Prefs::Close();
-    fs::remove_all(dataDir / "bot");
-    engine::Prefs::Open(dataDir / "bot");
-    AnalyticsHelper::Init();
-    engine::RenderSettings::Reset();
-    engine::Screen::SetSize(720, 1280);
-    engine::Random::Seed(3);
-    engine::Application::ResetQuit();
+    StartFresh();
 
     std::vector<LevelRecord> levels;
     {
