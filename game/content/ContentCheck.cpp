@@ -40,7 +40,7 @@ std::vector<fs::path> FilesOf(const ContentFolder& content, const char* sub) {
 
 // Runs `check` on `file`; a ContentError (of this file or one it names) is the verdict's problem.
 template <class Check>
-bool Verdict(std::vector<ContentVerdict>& out, const ContentFolder& content, const fs::path& file, Check&& check) {
+void Verdict(std::vector<ContentVerdict>& out, const ContentFolder& content, const fs::path& file, Check&& check) {
     ContentVerdict verdict{file.generic_string(), std::nullopt};
     try {
         check();
@@ -52,7 +52,6 @@ bool Verdict(std::vector<ContentVerdict>& out, const ContentFolder& content, con
         verdict.problem = "cannot be built: " + engine::Printable(e.what(), 600);
     }
     out.push_back(verdict);
-    return !out.back().problem;
 }
 
 }  // namespace
@@ -70,12 +69,17 @@ std::vector<ContentVerdict> CheckContent(const fs::path& contentDir) {
     }
     const ContentFolder& content = *folder;
 
+    // The levels folder itself gets a line only when it is wrong.
     std::map<long, fs::path> levels;
-    const bool levelsFound = Verdict(out, content, "levels", [&] { levels = FindLevelFiles(content); });
-    if (levelsFound) out.pop_back();  // the folder itself gets a line only when it is wrong
+    try {
+        levels = FindLevelFiles(content);
+    } catch (const ContentError& e) {
+        out.push_back({"levels", Problem(e)});
+    }
 
     GameTuning tuning;
-    Verdict(out, content, "tuning.json", [&] { tuning = ReadGameTuning(content, static_cast<int>(std::max<std::size_t>(levels.size(), 1))); });
+    const int levelCount = static_cast<int>(std::max<std::size_t>(levels.size(), 1));
+    Verdict(out, content, "tuning.json", [&] { tuning = ReadGameTuning(content, levelCount); });
     for (const fs::path& file : FilesOf(content, "cars"))
         Verdict(out, content, file, [&] { ReadCarAssetFile(content, file); });
     for (const fs::path& file : FilesOf(content, "looks"))
@@ -87,7 +91,8 @@ std::vector<ContentVerdict> CheckContent(const fs::path& contentDir) {
     for (const auto& [number, file] : levels) {
         Verdict(out, content, file, [&] {
             const LevelDescription level = ReadLevelDescription(content, file, tuning, cache);
-            runtime.SetBuildList({{"Empty", [](engine::Scene&) {}}, {level.name, [level](engine::Scene& scene) { BuildLevelScene(scene, level); }}});
+            runtime.SetBuildList({{"Empty", [](engine::Scene&) {}},
+                                  {level.name, [level](engine::Scene& scene) { BuildLevelScene(scene, level); }}});
             runtime.LoadScene(1);
         });
     }

@@ -15,8 +15,8 @@
 // "cars/sedan.json"); "speed" (units per second once the cars start) defaults to the kind's.
 // Cars and the slingshot stand on the road: x within its half width, z from its start to its end.
 // A prop's "kind" is "crate", "bump", "hanging", "barrels", "cones", "barrier", "tyres" or
-// "ramp"; "coins" (false) pays an award on
-// the wheel's first pass; "reach" (hanging only) is how far before the block the wheel drops it.
+// "ramp"; "coins" (false) pays an award on the wheel's first pass; "reach" (hanging only) is
+// how far before the block the wheel drops it.
 // "look" names a file of content/looks/ (see LevelLookReader.h); without one the level wears
 // the defaults of a look (no fog, a plain white sun).
 

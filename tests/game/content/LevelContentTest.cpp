@@ -71,6 +71,27 @@ TEST(ShippedContent, EveryCarFileReadsIntoAKindThatLooksItsOwn) {
         lengths.insert(std::round(car.mainBody.size.z * 10.0f));
     }
     EXPECT_GE(names.size(), 7u) << "seven kinds of car";
+}
+
+// The whole mass of a kind: its main body, its parts, its glass and its windshield.
+float MassOf(const CarAsset& car) {
+    float mass = car.mainBody.mass + car.windshield.glass.mass;
+    for (const CarBox& box : car.bodyParts) mass += box.mass;
+    for (const CarBox& box : car.glassPanes) mass += box.mass;
+    return mass;
+}
+
+TEST(ShippedContent, HeavierKindsTakeAHeavierHitToComeApart) {
+    const ContentFolder content(Shipped);
+    std::vector<CarAsset> kinds;
+    for (const auto& entry : fs::directory_iterator(Shipped / "cars"))
+        kinds.push_back(ReadCarAssetFile(content, fs::path("cars") / entry.path().filename()));
+    std::sort(kinds.begin(), kinds.end(), [](const CarAsset& a, const CarAsset& b) { return MassOf(a) < MassOf(b); });
+    for (std::size_t i = 1; i < kinds.size(); ++i) {
+        EXPECT_GE(kinds[i].bodyBreakForce, kinds[i - 1].bodyBreakForce) << kinds[i].name << " after " << kinds[i - 1].name;
+        EXPECT_GE(kinds[i].glassBreakForce, kinds[i - 1].glassBreakForce) << kinds[i].name << " after " << kinds[i - 1].name;
+    }
+    EXPECT_GT(kinds.back().bodyBreakForce, 2.0f * kinds.front().bodyBreakForce) << "the heaviest takes far more";
     EXPECT_EQ(lengths.size(), names.size()) << "every kind has a length of its own";
 }
 
