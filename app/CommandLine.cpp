@@ -91,7 +91,7 @@ const std::vector<Flag>& Flags() {
              o.screenshotFrame = *n;
              return std::nullopt;
          }},
-        {"--input-script", "FILE", "play the input in FILE (lines of: frame tap|down|move|up x y, frame key NAME)",
+        {"--input-script", "FILE", "play the input in FILE: lines of a frame and an action: tap|down|move|up X Y (pixels, Y counted up from the BOTTOM of the screen), key|keydown|keyup NAME, pad|paddown|padup NAME, padaxis NAME V, focus on|off, text T",
          [](Options& o, const std::string& v) -> std::optional<std::string> {
              if (v.empty()) return "--input-script expects a file";
              o.inputScript = v;
@@ -162,6 +162,25 @@ const std::vector<Flag>& Flags() {
              o.summary = v;
              return std::nullopt;
          }},
+        {"--audio-out", "FILE", "write the game's mixed sound to FILE (WAV) instead of the sound card",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return "--audio-out expects a file";
+             o.audioOut = v;
+             return std::nullopt;
+         }},
+        {"--window-size", "WxH", "window (or headless surface) size in pixels, e.g. 1920x1080",
+         [](Options& o, const std::string& v) -> std::optional<std::string> {
+             const auto x = v.find('x');
+             auto w = x == std::string::npos ? std::nullopt : ParseNumber<int>(v.substr(0, x));
+             auto h = x == std::string::npos ? std::nullopt : ParseNumber<int>(v.substr(x + 1));
+             if (!w || !h || *w < 64 || *h < 64 || *w > 16384 || *h > 16384)
+                 return "--window-size expects WIDTHxHEIGHT, each from 64 to 16384, not " + Shown(v);
+             o.windowWidth = *w;
+             o.windowHeight = *h;
+             return std::nullopt;
+         }},
+        {"--no-pause", nullptr, "keep running when the window loses the focus (for recordings)",
+         [](Options& o, const std::string&) -> std::optional<std::string> { o.pauseOnFocusLoss = false; return std::nullopt; }},
     };
     return flags;
 }

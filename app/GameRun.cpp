@@ -8,7 +8,9 @@
 #include "RunExtras.h"
 #include "ScriptFile.h"
 #include "demo/DemoScene.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogConsole.h"
 #include "engine/core/LogText.h"
@@ -20,6 +22,7 @@
 #include "engine/platform/InputPump.h"
 #include "engine/render/Renderer.h"
 #include "game/content/ContentCheck.h"
+#include "engine/render/text/Font.h"
 #include "game/content/ContentError.h"
 #include "game/content/SceneList.h"
 #include "game/core/EventTrace.h"
@@ -41,6 +44,8 @@ engine::ShellOptions ShellOptionsOf(const Options& options) {
     shell.frames = options.frames;
     shell.screenshot = options.screenshot;
     shell.screenshotFrame = options.screenshotFrame;
+    shell.windowWidth = options.windowWidth;
+    shell.windowHeight = options.windowHeight;
     // The summary carries the frame cost figures, so a summary run times its frames.
     shell.printFrameTimes = options.printFrameTimes || !options.summary.empty();
     return shell;
@@ -101,6 +106,7 @@ int RunGame(const Options& options, const char* argv0) {
         return Fail("--content: " + *problem, 2);
     }
 
+    if (auto fonts = FindFontDir(contentDir)) engine::Font::SetFontFolder(fonts->string());
     if (options.checkContent) return CheckContentFolder(contentDir);
 
     engine::Runtime runtime;
@@ -114,10 +120,34 @@ int RunGame(const Options& options, const char* argv0) {
     if (!options.trace.empty() && !EventTrace::Open(options.trace))
         return Fail("--trace: cannot write '" + engine::Printable(options.trace.string()) + "'", 2);
     engine::Prefs::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+    engine::Application::SetPauseOnFocusLoss(options.pauseOnFocusLoss);
 
-    engine::AppShell shell(ShellOptionsOf(options));
+    engine::ShellOptions shellOptions = ShellOptionsOf(options);
+    // The window comes back where it was; a copy that does not own the folder keeps nothing there.
+    shellOptions.windowPlaceFile = engine::Prefs::DataDir() / "window.json";
+    shellOptions.saveWindowPlace = engine::Prefs::CanSave();
+    engine::AppShell shell(shellOptions);
     if (!shell.Open(runtime)) return Fail(shell.Error(), 1);
     Schedule(script, runtime);
+    // The sound card in a window; a headless run has none unless its sound goes to a file.
+    engine::AudioSettings sound;
+    sound.output = !options.audioOut.empty() ? engine::AudioOutput::File
+                   : options.headless       ? engine::AudioOutput::None
+                                            : engine::AudioOutput::Device;
+    sound.file = options.audioOut;
+    engine::Audio audio(sound);
+    if (!audio.Open() && sound.output == engine::AudioOutput::File)
+        return Fail("--audio-out: " + audio.OpenError(), 2);
+    runtime.AddSubsystem(&audio);
+    // Leaves the runtime before the audio goes, on every way out of this function.
+    struct Leave {
+        engine::Runtime& runtime;
+        engine::Audio& audio;
+        ~Leave() { runtime.RemoveSubsystem(&audio); }
+    } leave{runtime, audio};
+    // A paused run (the window lost the focus) is a silent one: every sound holds where it is.
+    const engine::ScopedConnection quietWhilePaused =
+        engine::Application::PauseChanged().Connect([&audio](bool paused) { audio.SetPaused(paused); });
 
     AddRunExtras(scenes, options);
     runtime.SetBuildList(std::move(scenes));
@@ -132,9 +162,10 @@ int RunGame(const Options& options, const char* argv0) {
     }
     if (!options.summary.empty() && !WriteRunSummary(options.summary, shell, runtime) && status == 0) status = 1;
     runtime.Shutdown();
+    audio.Close();
     engine::Prefs::Save();
     EventTrace::Close();
     engine::Prefs::Close();
-    if (status == 0 && AnOutputFailed()) status = 1;
+    if (status == 0 && (AnOutputFailed() || audio.WriteFailed())) status = 1;
     return status;
 }

@@ -24,6 +24,7 @@ std::optional<fs::path> FindContentDir(const char* argv0) {
     if (!exe.empty()) {
         candidates.push_back(exe.parent_path() / "content");
         candidates.push_back(exe.parent_path().parent_path() / "content");
+        candidates.push_back(exe.parent_path().parent_path() / "share/roadwreck/content");
     }
 #ifdef ROADWRECK_SOURCE_DIR
     candidates.push_back(fs::path(ROADWRECK_SOURCE_DIR) / "content");
@@ -31,6 +32,16 @@ std::optional<fs::path> FindContentDir(const char* argv0) {
     for (const auto& c : candidates)
         if (fs::is_directory(c / "levels", ec)) return c;
     return std::nullopt;
+}
+
+std::optional<fs::path> FindFontDir(const fs::path& contentDir) {
+    std::error_code ec;
+    fs::path content = fs::absolute(contentDir, ec).lexically_normal();
+    if (ec) return std::nullopt;
+    if (content.filename().empty()) content = content.parent_path();
+    const fs::path fonts = content.parent_path() / "fonts";
+    if (!fs::is_directory(fonts, ec)) return std::nullopt;
+    return fonts;
 }
 
 std::optional<std::string> ContentDirProblem(const fs::path& dir) {

@@ -20,11 +20,11 @@ import concurrent.futures
 import json
 import os
 import pathlib
-import re
 import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 NONE = (0, 0, 0)
@@ -85,7 +85,12 @@ def play(program, content, variant, seed, levels):
         command = [str(program), "--headless", "--no-render", "--autoplay", "--bot-move-on", "--content", str(content),
                    "--data-dir", data, "--seed", str(seed), "--levels-played", str(levels),
                    "--frames", str(levels * 60 * 90), "--summary", summary] + variant.args()
-        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+        for attempt in range(5):
+            try:
+                subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+                break
+            except OSError:  # the program is being rebuilt this moment
+                time.sleep(1.0)
         if not os.path.exists(summary):
             return []
         return read_json(summary)["levels"]
@@ -127,6 +132,7 @@ def main():
     parser.add_argument("--out", default="feel.png", help="the figure (default feel.png)")
     parser.add_argument("--curve-out", default="curve.png", help="the economy figure (default curve.png)")
     parser.add_argument("--curve-only", action="store_true", help="only the curve of the bot that buys")
+    parser.add_argument("--records", help="also write every level record of every run to this JSON file")
     options = parser.parse_args()
 
     program = pathlib.Path(options.build) / "app" / "roadwreck"
@@ -164,6 +170,10 @@ def main():
         for future in concurrent.futures.as_completed(futures):
             v, s = futures[future]
             results[(v.key(), s)] = future.result()
+
+    if options.records:
+        with open(options.records, "w", encoding="utf-8") as f:
+            json.dump([{"variant": v.name, "seed": s, "levels": results.get((v.key(), s), [])} for v, s, _ in jobs], f)
 
     def records(variant, only=None):
         out = []
@@ -275,22 +285,17 @@ def main():
            ["least distance left to the end block", f"{closest:.2f}", ">= 0", ""]])
 
     # ---- the crash view's framing, once the summary carries it ----
-    framing = sorted({k for r in all_goal_records for k in r if re.search(r"crash", k, re.I) and re.search(r"fram", k, re.I)})
-    for key in framing:
-        values = [r[key] for r in all_goal_records if r.get(key) is not None]
-        if not values:
-            continue
-        if all(isinstance(v, bool) for v in values):
-            good = sum(1 for v in values if v)
-            ok = good == len(values)
-            value = f"{good} of {len(values)} levels"
-        else:
-            good = sum(1 for v in values if float(v) >= 1.0)
-            ok = good == len(values)
-            value = f"{good} of {len(values)} levels (least {min(float(v) for v in values):.3f})"
+    filmed = [r for r in all_goal_records if r.get("crashFrames", 0) > 0 and "crashFramesWithoutSubject" in r]
+    if filmed:
+        framed = [r for r in filmed if r["crashFramesWithoutSubject"] == 0]
+        frames = sum(r["crashFrames"] for r in filmed)
+        empty = sum(r["crashFramesWithoutSubject"] for r in filmed)
+        ok = len(framed) == len(filmed)
         missed += [] if ok else ["crash view"]
-        table(f"The crash view frames the wheel or a car part in every frame ({key})", ["figure", "value", "goal", ""],
-              [["levels where every crash-view frame holds the wheel or a part", value, "every one", verdict(ok)]])
+        table("The crash view holds the wheel or a car in every frame", ["figure", "value", "goal", ""],
+              [["levels whose crash-view frames all hold the wheel or a car", f"{len(framed)} of {len(filmed)}",
+                "every one", verdict(ok)],
+               ["crash-view frames without either", f"{empty} of {frames}", "0", ""]])
 
     draw(options.out, plotted, {v.key(): results.get((v.key(), "plot"), []) for v in plotted})
     print(f"\nfeel.png: {options.out}")

@@ -109,12 +109,12 @@ LEVELS = [
      [prop("crate", 0, 20, True), prop("bump", 0, 110), prop("crate", 0, 206, True)],
      finish(14, 4, 2)),
     ("Road Works", "overcast", 300,
-     [car(V, C, 36), car(H, L, 84), car(S, C, 128), car(P, R, 176), car(V, C, 226)],
+     [car(V, C, 32), car(H, L, 84), car(S, C, 128), car(P, R, 176), car(V, C, 226)],
      [prop("cones", 0, 18, True), prop("barrier", 0, 60, True), prop("tyres", -1.5, 104, True),
       prop("cones", 1.0, 150), prop("barrier", 0, 200, True)],
      finish(15, 4, 2)),
     ("Pile-up", "day", 260,
-     convoy([S, H, V, S, H, P], C, 40, 4.0, 6),
+     convoy([S, H, V, S, H, P], C, 30, 4.0, 6),
      [prop("bump", 0, 16), prop("crate", 0, 26, True), prop("barrels", 0, 120, True)],
      finish(15, 5, 2)),
     ("Ramp Jump", "dusk", 320,
@@ -126,7 +126,7 @@ LEVELS = [
      [prop("cones", 0, 18, True), prop("tyres", 1.5, 110, True), prop("crate", 0, 262, True)],
      finish(16, 5, 2)),
     ("Convoy", "overcast", 340,
-     convoy([V, P, V, T, V, P, V], C, 34, 18, 8),
+     convoy([V, P, V, T, V, P, V], C, 30, 18, 8),
      [prop("bump", 0, 16), prop("crate", -1.2, 24, True), prop("barrels", 1.2, 200, True)],
      finish(16, 5, 2)),
     ("Wide Finish", "day", 340,
@@ -152,7 +152,7 @@ LEVELS = [
       prop("crate", 1.5, 290, True)],
      finish(19, 6, 2)),
     ("Night Convoy", "night", 380,
-     convoy([T, V, T, P, T, V, T, P], C, 36, 14, 7),
+     convoy([T, V, T, P, T, V, T, P], C, 28, 14, 7),
      [prop("cones", 0, 18, True), prop("barrier", 0, 160, True), prop("crate", 0, 340, True)],
      finish(19, 6, 2)),
     ("Double Gantry", "day", 390,
@@ -161,7 +161,7 @@ LEVELS = [
       prop("crate", 0, 20, True)],
      finish(20, 6, 2)),
     ("Rush Hour", "dusk", 360,
-     convoy([H, S], L, 60, 3, 9) + convoy([V, S, H, P, X], C, 36, 3, 8) + convoy([P, S], R, 70, 3, 10),
+     convoy([H, S], L, 60, 3, 9) + convoy([V, S, H, P, X], C, 30, 3, 8) + convoy([P, S], R, 70, 3, 10),
      [prop("bump", 0, 16), prop("crate", 0, 26, True), prop("cones", 0, 120, True), prop("barrels", 0, 220, True),
       prop("crate", 0, 300, True)],
      finish(23, 6, 2)),
@@ -199,7 +199,7 @@ LEVELS = [
      [prop("cones", 0, 16, True), prop("crate", 0, 110, True), prop("crate", 0, 220, True), prop("barrels", 0, 330, True)],
      finish(22, 8, 2)),
     ("Big Pile-up", "day", 360,
-     convoy([B, S, H, V, P, S, H, T, S, V, H], C, 38, 4.0, 5),
+     convoy([B, S, H, V, P, S, H, T, S, V, H], C, 28, 4.0, 5),
      [prop("bump", 0, 16), prop("crate", 0, 26, True), prop("barrels", 0, 250, True)],
      finish(23, 8, 2)),
     ("Night Works", "night", 440,
@@ -217,7 +217,7 @@ LEVELS = [
       prop("hanging", 0, 320, True)],
      finish(24, 10, 2, segmentWidth=5, bricksPerRow=6)),
     ("Bus Convoy", "overcast", 460,
-     convoy([B, T, B, V, B, T, B, P, B, T, B, V], C, 38, 10, 7),
+     convoy([B, T, B, V, B, T, B, P, B, T, B, V], C, 28, 10, 7),
      [prop("cones", 0, 18, True), prop("crate", 0, 26, True), prop("tyres", 0, 300, True)],
      finish(24, 8, 2)),
     ("Lane Change", "day", 470,
@@ -236,7 +236,7 @@ LEVELS = [
      [prop("ramp", 0, 100, True), prop("ramp", 0, 230, True), prop("ramp", 0, 360, True), prop("crate", 0, 20, True)],
      finish(25, 8, 2)),
     ("Gantry Row", "overcast", 490,
-     convoy([V, S, P, T, H, V, S, P, T, H, V, S, P, H], C, 40, 16, 8),
+     convoy([V, S, P, T, H, V, S, P, T, H, V, S, P, H], C, 30, 16, 8),
      [prop("hanging", 0, z, True, reach=34) for z in (100, 160, 220, 280, 340)] + [prop("crate", 0, 24, True)],
      finish(25, 9, 2)),
     ("Midnight", "night", 500,
@@ -259,8 +259,9 @@ def check(number, moment, length, cars, props):
     where = f"level {number} ({moment})"
     end = ROAD_START + length
     first = min(c["z"] for c in cars)
-    # A full pull without upgrades starts the wheel at 50 units a second: the first car is in reach.
-    assert first < 50, f"{where}: first car at {first}, out of reach of a full pull"
+    # A full pull without upgrades starts the wheel at 28 units a second, which its drive holds:
+    # the first car is within about a second and a quarter of it.
+    assert first < 35, f"{where}: first car at {first}, out of reach of a full pull"
     for c in cars:
         l, w, _ = KINDS[c["kind"]]
         assert abs(c["lane"]) + w / 2 <= ROAD_WIDTH / 2, f"{where}: {c['kind']} hangs off the road"

@@ -8,7 +8,8 @@ generator=()
 # An existing build folder keeps its generator; a new one uses Ninja where it is installed.
 [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null && generator=(-G Ninja)
 cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROADWRECK_TESTS=OFF -DROADWRECK_BENCH=OFF
-cmake --build "$build" -j "$(nproc)" --target roadwreck
+# The icons too, so that `cmake --install` works from this build folder.
+cmake --build "$build" -j "$(nproc)" --target roadwreck roadwreck_icon_files
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$build/app/roadwreck" "$@"
 else

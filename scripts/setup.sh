@@ -5,8 +5,10 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libglew-dev libglm-dev libbullet-dev nlohmann-json3-dev
   libfreetype-dev libstb-dev fonts-dejavu-core libimgui-dev
+  libopenal-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 libgl-dev libegl-dev mesa-utils
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -9,10 +9,10 @@ build=${BUILD_DIR:-build}
 sanitized=${SANITIZE_BUILD_DIR:-$build-asan}
 jobs=${JOBS:-$(nproc)}
 
-# The game reaches the engine through its public headers only, and those stay free of SDL, GL
-# and Bullet: no such include, and no include of a header private to an engine module (in
+# The game reaches the engine through its public headers only, and those stay free of SDL, GL,
+# OpenAL and Bullet: no such include, and no include of a header private to an engine module (in
 # detail/ or gl/), in game/, in app/ or in a public engine header.
-foreign='#[[:space:]]*include[[:space:]]*[<"](SDL|GL/|GLES|EGL/|bt[A-Z][A-Za-z]*\.h|Bullet|LinearMath/)'
+foreign='#[[:space:]]*include[[:space:]]*[<"](SDL|GL/|AL/|GLES|EGL/|bt[A-Z][A-Za-z]*\.h|Bullet|LinearMath/)'
 private='#[[:space:]]*include[[:space:]]*"engine/[^"]*/(detail|gl)/'
 crossings=$( {
     grep -rnE --include='*.h' --include='*.cpp' "$foreign|$private" game app || true
@@ -20,7 +20,7 @@ crossings=$( {
         xargs -0 grep -nE "$foreign|$private" || true
 } )
 if [ -n "$crossings" ]; then
-    echo "include across the engine/game line (SDL, GL and Bullet stay inside the engine):" >&2
+    echo "include across the engine/game line (SDL, GL, OpenAL and Bullet stay inside the engine):" >&2
     echo "$crossings" >&2
     exit 1
 fi
@@ -46,6 +46,16 @@ export LP_NUM_THREADS=2
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" --timeout 600
 # Every shipped content file read and every level built: one line per file, a fault fails CI.
 "$build/app/roadwreck" --check-content --content content
+
+# The installed game: it starts from any folder, and its desktop entry and metadata validate.
+prefix=$(mktemp -d)
+elsewhere=$(mktemp -d)
+trap 'rm -rf "$prefix" "$elsewhere"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+test -s "$prefix/share/roadwreck/screenshots/level.png"
+(cd "$elsewhere" && "$prefix/bin/roadwreck" --headless --frames 30 --data-dir "$elsewhere/data")
+desktop-file-validate "$prefix"/share/applications/*.desktop
+appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
 
 [ "${SANITIZE:-1}" = 0 ] && exit 0
 generator=()

@@ -1,5 +1,8 @@
 #pragma once
-// Application-wide settings the game asks of the platform: target frame rate and quit.
+// Application-wide settings the game asks of the platform: target frame rate, quit, and the
+// pause a window takes when it loses the focus.
+
+#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -13,6 +16,18 @@ public:
     static bool QuitRequested();
     /// Clears the quit request (a new run in the same process, as tests do).
     static void ResetQuit();
+
+    /// While paused, frames run only their input step and drawing: no clock moves, no physics,
+    /// no component or routine runs. Raises PauseChanged when the state changes (sound goes
+    /// quiet there, a pause card shows).
+    static void SetPaused(bool paused);
+    static bool Paused();
+    /// Raised with the new state whenever the pause begins or ends.
+    static Event<bool>& PauseChanged();
+    /// Whether losing the window's focus pauses (off by default; the program turns it on
+    /// unless told not to). Any press ends the pause, and that press goes no further.
+    static void SetPauseOnFocusLoss(bool value);
+    static bool PauseOnFocusLoss();
 };
 
 }  // namespace engine

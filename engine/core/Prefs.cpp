@@ -52,6 +52,7 @@ struct Store {
     long writes = 0;
     bool open = false;
     bool writable = false;           // the folder is ours and prefs.json may be replaced
+    bool heldElsewhere = false;      // another program holds the folder's lock
     bool stopReported = false;       // the reason this run does not save was logged
     bool writeFailed = false;        // a write failed since Open
     bool failureReported = false;    // the present run of failing writes was logged
@@ -137,6 +138,7 @@ bool ClaimFolder() {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
+        s.heldElsewhere = error == EWOULDBLOCK;
         StopSaving(error == EWOULDBLOCK ? "another program is using the data folder " + Quoted(s.dir)
                                         : "cannot lock " + Quoted(lock) + ": " + std::strerror(error));
         return false;
@@ -359,6 +361,7 @@ void Prefs::Close() {
 
 bool Prefs::IsOpen() { return S().open; }
 bool Prefs::CanSave() { return S().open && S().writable; }
+bool Prefs::HeldElsewhere() { return S().open && S().heldElsewhere; }
 bool Prefs::WriteFailed() { return S().writeFailed; }
 fs::path Prefs::DataDir() { return S().dir; }
 

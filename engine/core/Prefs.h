@@ -27,6 +27,8 @@ public:
     static bool IsOpen();
     /// True while writes reach the file: the store is open, owns its folder and its file.
     static bool CanSave();
+    /// True when this run saves nothing because another program holds the data folder.
+    static bool HeldElsewhere();
     /// True when a write of this store failed (reported once in the log when it happened).
     static bool WriteFailed();
     /// The data folder of the open store.

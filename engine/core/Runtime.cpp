@@ -5,6 +5,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -807,7 +808,8 @@ void Runtime::RemoveSubsystem(Subsystem* s) { EraseValue(subsystems, s); }
 void Runtime::Frame(double realDelta) {
     TimeState& t = time;
     ++t.frameCount;
-    const double dt = std::clamp(realDelta, 0.0, t.maximumDeltaTime);
+    // A paused run keeps counting frames (scripts and frame limits go on) but no clock moves.
+    const double dt = Application::Paused() ? 0.0 : std::clamp(realDelta, 0.0, t.maximumDeltaTime);
     t.unscaledDeltaTime = dt;
     t.deltaTime = dt * t.timeScale;
     t.time += t.deltaTime;
@@ -815,6 +817,11 @@ void Runtime::Frame(double realDelta) {
     t.smoothDeltaTime += (t.deltaTime - t.smoothDeltaTime) * 0.2;
 
     ForEachSubsystem([](Subsystem& s) { s.PollInput(); });
+
+    if (Application::Paused()) {
+        ForEachSubsystem([](Subsystem& s) { s.Render(); });
+        return;
+    }
 
     MergePending();
     RunStarts();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include <SDL2/SDL.h>
@@ -14,6 +15,7 @@
 #include "engine/platform/InputPump.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/LogConsolePanel.h"
+#include "engine/platform/WindowPlace.h"
 #include "engine/platform/detail/SdlInput.h"
 #include "engine/render/Image.h"
 #include "engine/render/Overlay.h"
@@ -24,6 +26,7 @@ namespace engine {
 
 namespace {
 using Clock = std::chrono::steady_clock;
+constexpr int PausedFrameRate = 10;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -36,6 +39,18 @@ void FitToDisplay(int designWidth, int designHeight, int& width, int& height) {
     const double scale = std::min({1.0, 0.92 * usable.h / designHeight, 0.95 * usable.w / designWidth});
     width = std::max(1, static_cast<int>(designWidth * scale));
     height = std::max(1, static_cast<int>(designHeight * scale));
+}
+// True when most of the window's title bar would be on some display (a monitor may be gone).
+bool OnSomeDisplay(const WindowPlace& place) {
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        const SDL_Rect bar{place.x, place.y, place.width, 32};
+        SDL_Rect overlap;
+        if (SDL_IntersectRect(&bar, &bounds, &overlap) && overlap.w * 2 >= std::min(place.width, bounds.w)) return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -79,13 +94,23 @@ bool AppShell::Open(Runtime& runtime) {
         }
         script.ScheduleOn(*s.pump);
     }
+    Screen::SetMaxAspect(static_cast<float>(options.width) / static_cast<float>(std::max(1, options.height)));
+    const int surfaceWidth = options.windowWidth > 0 ? options.windowWidth : options.width;
+    const int surfaceHeight = options.windowHeight > 0 ? options.windowHeight : options.height;
     if (!options.render) {
-        Screen::SetSize(options.width, options.height);
+        Screen::SetWindowSize(surfaceWidth, surfaceHeight);
+        // Pads still play without a picture (virtual ones only: see SdlInput).
+        if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0) {
+            s.sdlStarted = true;
+            s.input = std::make_unique<SdlInput>(nullptr, false);
+            SdlInput* input = s.input.get();
+            s.pump->SetDeviceSource([input](std::vector<InputEvent>& out) { input->Poll(out); });
+        }
         return true;
     }
 
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (options.headless ? 0u : SDL_INIT_GAMECONTROLLER);
+    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
     if (SDL_Init(systems) != 0) {
         error = std::string("cannot start SDL video (") + (options.headless ? "offscreen" : "window") + "): " + SDL_GetError();
         return false;
@@ -98,14 +123,27 @@ bool AppShell::Open(Runtime& runtime) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-    int width = options.width;
-    int height = options.height;
+    int width = surfaceWidth;
+    int height = surfaceHeight;
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
     Uint32 flags = SDL_WINDOW_OPENGL;
+    std::optional<WindowPlace> kept;
     if (!options.headless) {
-        FitToDisplay(options.width, options.height, width, height);
+        if (options.windowWidth <= 0 || options.windowHeight <= 0) FitToDisplay(options.width, options.height, width, height);
         flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        // The place of the last run, while it is still on a display and no size was asked for.
+        if (!options.windowPlaceFile.empty() && options.windowWidth <= 0) kept = WindowPlace::Load(options.windowPlaceFile);
+        if (kept && !OnSomeDisplay(*kept)) kept.reset();
+        if (kept) {
+            x = kept->x;
+            y = kept->y;
+            width = kept->width;
+            height = kept->height;
+            if (kept->fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        }
     }
-    s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    s.window = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
     if (!s.window) {
         error = std::string("cannot make a window: ") + SDL_GetError();
         return false;
@@ -118,7 +156,8 @@ bool AppShell::Open(Runtime& runtime) {
     SDL_GL_MakeCurrent(s.window, s.context);
     if (!options.headless && SDL_GL_SetSwapInterval(1) != 0) Log::Info("vsync is not available; frames are paced by sleeping");
 
-    s.input = std::make_unique<SdlInput>(s.window);
+    s.input = std::make_unique<SdlInput>(s.window, !options.headless);
+    if (kept && kept->fullscreen) s.input->RememberWindowed(*kept);
     s.input->UpdateScreenSize();
     s.renderer = std::make_unique<Renderer>();
     if (!s.renderer->Initialize()) {
@@ -174,7 +213,8 @@ bool AppShell::RunFrame() {
     }
     if (s.window) SDL_GL_SwapWindow(s.window);
 
-    const int target = Application::TargetFrameRate();
+    // A paused window only redraws its card: a few frames a second are plenty, and spare the machine.
+    const int target = Application::Paused() ? PausedFrameRate : Application::TargetFrameRate();
     if (realTime && target > 0) {
         const auto next = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
         std::this_thread::sleep_until(next);
@@ -199,6 +239,9 @@ int AppShell::Run() {
 
 void AppShell::Close() {
     Impl& s = *impl;
+    if (s.window && s.input && !options.headless && options.saveWindowPlace && !options.windowPlaceFile.empty() &&
+        !s.input->Place().Save(options.windowPlaceFile))
+        Log::Warning("cannot keep the window's place in '" + Printable(options.windowPlaceFile.string()) + "'");
     if (s.console) {
         RemoveRenderOverlay(s.console.get());
         s.console.reset();

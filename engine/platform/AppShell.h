@@ -22,8 +22,12 @@ class LogConsolePanel;
 struct ShellOptions {
     bool headless = false;             // offscreen surface, fixed frame time
     bool render = true;                // false: no window, no GL, nothing drawn
-    int width = 720;                   // headless surface size; a window fits this shape to the display
-    int height = 1280;
+    int width = 720;                   // the design shape: the widest play area (bars beside it in a wider window),
+    int height = 1280;                 // the headless surface size, and the window's first shape fitted to the display
+    int windowWidth = 0;               // a window or headless surface of this size instead (0: as above)
+    int windowHeight = 0;
+    std::filesystem::path windowPlaceFile;  // where the window's place is kept between runs (empty: nowhere)
+    bool saveWindowPlace = true;       // write it at the end (off for a second copy that saves nothing)
     double frameTime = 1.0 / 60.0;     // seconds per frame of a headless run
     long frames = -1;                  // stop after this many frames (-1: until quit)
     std::string title = "Road Wreck";

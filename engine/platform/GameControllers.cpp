@@ -30,16 +30,26 @@ void Open(int deviceIndex) {
     }
 }
 
-void Close(std::int32_t instanceId) {
+bool Close(std::int32_t instanceId) {
     auto& list = OpenControllers();
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == instanceId) {
             SDL_GameControllerClose(*it);
             list.erase(it);
-            return;
+            Log::Info("game controller disconnected");
+            return true;
         }
     }
+    return false;
 }
+
+bool IsOpen(std::int32_t instanceId) {
+    for (SDL_GameController* c : OpenControllers())
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == instanceId) return true;
+    return false;
+}
+
+int OpenCount() { return static_cast<int>(OpenControllers().size()); }
 
 void CloseAll() {
     for (SDL_GameController* c : OpenControllers()) SDL_GameControllerClose(c);

@@ -51,12 +51,31 @@ InputScript InputScript::Parse(std::string_view text) {
             if (key == Key::None) return fail("unknown key '" + name + "'");
             if (action != "keyup") script.events.emplace_back(frame, InputEvent::KeyPress(key));
             if (action != "keydown") script.events.emplace_back(action == "key" ? frame + 1 : frame, InputEvent::KeyRelease(key));
+        } else if (action == "pad" || action == "paddown" || action == "padup") {
+            std::string name;
+            if (!(in >> name)) return fail("'" + action + "' expects a pad button name");
+            const PadButton button = PadButtonFromName(name);
+            if (button == PadButton::None) return fail("unknown pad button '" + name + "'");
+            if (action != "padup") script.events.emplace_back(frame, InputEvent::PadPress(button));
+            if (action != "paddown") script.events.emplace_back(action == "pad" ? frame + 1 : frame, InputEvent::PadRelease(button));
+        } else if (action == "padaxis") {
+            std::string name;
+            float value = 0.0f;
+            if (!(in >> name >> value)) return fail("'padaxis' expects an axis name and a value");
+            const PadAxis axis = PadAxisFromName(name);
+            if (axis == PadAxis::Count) return fail("unknown pad axis '" + name + "'");
+            if (!(value >= -1.0f && value <= 1.0f)) return fail("'padaxis' expects a value from -1 to 1");
+            script.events.emplace_back(frame, InputEvent::PadAxisTo(axis, value));
+        } else if (action == "focus") {
+            std::string state;
+            if (!(in >> state) || (state != "on" && state != "off")) return fail("'focus' expects on or off");
+            script.events.emplace_back(frame, InputEvent::FocusChange(state == "on"));
         } else if (action == "text") {
             std::string rest;
             std::getline(in >> std::ws, rest);
             script.events.emplace_back(frame, InputEvent::Typed(rest));
         } else {
-            return fail("unknown action '" + action + "' (tap, down, move, up, key, keydown, keyup, text)");
+            return fail("unknown action '" + action + "' (tap, down, move, up, key, keydown, keyup, pad, paddown, padup, padaxis, focus, text)");
         }
     }
     return script;

@@ -1,7 +1,7 @@
 #pragma once
 // A text script of input by frame number, for tests, CI runs and demos:
 //
-//   # frame  action    arguments            (positions: screen pixels, origin bottom-left)
+//   # frame  action    arguments            (positions: screen pixels from the BOTTOM-left, y up)
 //   30       tap       360 140              down at frame 30, up at frame 31
 //   60       down      360 300
 //   61       move      420 300
@@ -10,7 +10,14 @@
 //   130      keydown   Space
 //   131      keyup     Space
 //   140      text      hello
+//   150      pad       Start                a gamepad button: press at 150, release at 151
+//   160      paddown   South
+//   170      padup     South
+//   165      padaxis   LeftX -0.8           a stick or trigger moves to a value (-1..1, y up)
+//   200      focus     off                  the window loses the focus ("on": regains it)
 //
+// y counts up from the bottom of the screen: a point read off an X mouse or a screenshot
+// (counted down from the top) must be turned into height - y first.
 // Blank lines and lines starting with '#' are skipped.
 
 #include <cstdint>

@@ -1,12 +1,15 @@
 #pragma once
 // The writable side of Input: the input pump builds each frame's state here.
 
+#include <array>
 #include <bitset>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/platform/Key.h"
+#include "engine/platform/Pad.h"
 
 namespace engine {
 
@@ -22,6 +25,14 @@ struct InputFrame {
     std::bitset<KeyCount> keysUp;
     float scroll = 0.0f;
     std::string typed;
+    std::bitset<PadButtonCount> padHeld;
+    std::bitset<PadButtonCount> padDown;
+    std::bitset<PadButtonCount> padUp;
+    std::array<float, PadAxisCount> padAxes{};
+    bool focused = true;
+    bool focusChanged = false;
+    bool pointerFromKeys = false;  // the keys or a pad hold the pointer, not the mouse or a finger
+    std::vector<const void*> typists;  // who takes typed keys now (Input::SetTyping)
 };
 
 /// The state Input reads (one per process).

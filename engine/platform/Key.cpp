@@ -1,7 +1,8 @@
 #include "engine/platform/Key.h"
 
 #include <array>
-#include <cctype>
+
+#include "engine/platform/NameTable.h"
 
 namespace engine {
 
@@ -16,24 +17,10 @@ constexpr std::array<std::string_view, KeyCount> Names = {
     "Left", "Right", "Up", "Down", "Home", "End", "PageUp", "PageDown", "Delete", "Insert",
     "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
 };
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
 }  // namespace
 
-std::string_view KeyName(Key key) {
-    const auto i = static_cast<std::size_t>(key);
-    return i < KeyCount ? Names[i] : "None";
-}
+std::string_view KeyName(Key key) { return NameAt(Names, static_cast<std::size_t>(key), "None"); }
 
-Key KeyFromName(std::string_view name) {
-    for (std::size_t i = 1; i < KeyCount; ++i)
-        if (SameIgnoringCase(Names[i], name)) return static_cast<Key>(i);
-    return Key::None;
-}
+Key KeyFromName(std::string_view name) { return static_cast<Key>(IndexOfName(Names, name, 1, 0)); }
 
 }  // namespace engine

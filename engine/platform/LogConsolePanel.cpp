@@ -13,6 +13,7 @@
 #include "engine/core/LogConsole.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/render/text/Font.h"
 
 namespace engine {
 
@@ -75,7 +76,8 @@ struct LogConsolePanel::Gui {
         for (const auto& [imguiKey, key] : EditKeys) io.KeyMap[imguiKey] = static_cast<int>(key);
         // A real font at the screen's size reads better than the built-in bitmap font scaled up.
         std::error_code unreadable;
-        if (std::filesystem::is_regular_file(MonospaceFont, unreadable)) io.Fonts->AddFontFromFileTTF(MonospaceFont, std::round(14.0f * scale));
+        const std::string monospace = Font::DefaultFile(MonospaceFont);
+        if (std::filesystem::is_regular_file(monospace, unreadable)) io.Fonts->AddFontFromFileTTF(monospace.c_str(), std::round(14.0f * scale));
         else io.FontGlobalScale = scale;
         ImGui::StyleColorsDark();
         ImGui::GetStyle().ScaleAllSizes(scale);
@@ -89,10 +91,12 @@ struct LogConsolePanel::Gui {
 };
 
 LogConsolePanel::LogConsolePanel() = default;
-LogConsolePanel::~LogConsolePanel() = default;
+LogConsolePanel::~LogConsolePanel() { Input::SetTyping(this, false); }
 
 void LogConsolePanel::DrawOverlay(const OverlayContext& context) {
     if (Input::KeyDown(Key::Backquote) || Input::KeyDown(Key::F1)) open = !open;
+    // The open console's filter takes the keys.
+    Input::SetTyping(this, open);
     if (!open) return;
     const float width = static_cast<float>(context.width);
     const float height = static_cast<float>(context.height);

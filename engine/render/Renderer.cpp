@@ -35,6 +35,8 @@ namespace engine {
 
 namespace {
 Renderer* current = nullptr;
+// Beside a play area narrower than the window: dark, so the eye stays on the play area.
+constexpr struct { float r, g, b; } BarColor{0.05f, 0.06f, 0.09f};
 
 bool LoadGl() {
     glewExperimental = GL_TRUE;
@@ -88,6 +90,8 @@ struct Renderer::Impl {
     gl::LabelPass labels;
     gl::PresentPass present;
     gl::SceneTarget sceneTarget;
+    gl::SceneTarget playAreaTarget;       // the whole frame while the window is wider than the play area
+    GLuint screen = 0;                    // where this frame's finished picture goes: the window, or playAreaTarget
     gl::PassTimer timer;
     ShadowReach shadowReach;               // its list is kept from frame to frame too
     SubmitPacing pacing;
@@ -266,7 +270,7 @@ void Renderer::Impl::DrawOverlays(int width, int height) {
     CollectOverlaysInDrawOrder(overlays);
     for (RenderOverlay* overlay : overlays) {
         // The state every overlay starts from.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, screen);
         glViewport(0, 0, width, height);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -316,8 +320,12 @@ void Renderer::Render() {
         s.timer.End();
     }
 
+    // A window wider than the play area gets the frame centred between bars: the frame is made
+    // at the play area's size and copied into the middle of the window at the end.
+    const bool letterboxed = Screen::Letterboxed() && s.playAreaTarget.Ensure(width, height);
+    s.screen = letterboxed ? s.playAreaTarget.Framebuffer() : 0;
     const bool useTarget = offscreen && s.sceneTarget.Ensure(sceneWidth, sceneHeight);
-    glBindFramebuffer(GL_FRAMEBUFFER, useTarget ? s.sceneTarget.Framebuffer() : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, useTarget ? s.sceneTarget.Framebuffer() : s.screen);
     const int targetWidth = useTarget ? sceneWidth : width;
     const int targetHeight = useTarget ? sceneHeight : height;
     glViewport(0, 0, targetWidth, targetHeight);
@@ -336,7 +344,7 @@ void Renderer::Render() {
     for (Camera* camera : s.cameras) s.DrawCamera(*camera, targetWidth, targetHeight, frame);
 
     if (useTarget) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, s.screen);
         s.timer.Begin(RenderPassKind::Present);
         // Where every scene pixel covers a whole square block of screen pixels, a nearest blit
         // shows it without blur or uneven pixels and runs no program; other scales need the
@@ -344,14 +352,28 @@ void Renderer::Render() {
         const bool wholeBlocks = width % sceneWidth == 0 && height % sceneHeight == 0 && width / sceneWidth == height / sceneHeight;
         if (aberration <= 0.0f && wholeBlocks) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, s.sceneTarget.Framebuffer());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.screen);
             glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glBindFramebuffer(GL_FRAMEBUFFER, s.screen);
         } else {
             s.present.Draw(s.sceneTarget.ColorTexture(), s.sky.EmptyVertexArray(), width, height, aberration);
         }
     }
     s.timer.Begin(RenderPassKind::Ui);
     s.DrawOverlays(width, height);
+    if (letterboxed) {
+        s.timer.Begin(RenderPassKind::Present);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, Screen::WindowWidth(), Screen::WindowHeight());
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(BarColor.r, BarColor.g, BarColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, s.playAreaTarget.Framebuffer());
+        const int x = Screen::OffsetX();
+        const int y = Screen::OffsetY();
+        glBlitFramebuffer(0, 0, width, height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     s.timer.End();
     if (s.finishEachFrame) glFinish();
     if (s.timer.Enabled()) s.timer.Collect(s.stats.passes);
@@ -361,8 +383,8 @@ void Renderer::Render() {
 Image Renderer::CaptureFrame() const {
     Image image;
     if (!impl->ready) return image;
-    image.width = Screen::Width();
-    image.height = Screen::Height();
+    image.width = Screen::WindowWidth();
+    image.height = Screen::WindowHeight();
     const std::size_t row = static_cast<std::size_t>(image.width) * 4;
     std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(image.height));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

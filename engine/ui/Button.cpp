@@ -32,7 +32,14 @@ void Button::OnPointerUp(const PointerEventData&) {
 
 void Button::OnPointerClick(const PointerEventData&) {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    OnAnyClick.Raise();
     onClick.Raise();
+}
+
+bool Button::Activate() {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return false;
+    onClick.Raise();
+    return true;
 }
 
 void Button::OnEnable() { RefreshTint(); }

@@ -22,12 +22,17 @@ public:
 
     /// Raised on a click while the button is interactable.
     Event<> onClick;
+    /// Raised on the click of any button, before its own onClick.
+    static inline Event<> OnAnyClick;
 
     /// The button's own switch; off refuses clicks and shows the disabled tint.
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value);
     /// Own switch on, and every enabled canvas group above interactable.
     bool IsInteractable() const;
+    /// Clicks the button without a pointer (keyboard or pad focus), when it is running and
+    /// interactable; true when it clicked.
+    bool Activate();
     /// True between a press on the button and its release.
     bool IsPressed() const { return pressed; }
 

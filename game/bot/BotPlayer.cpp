@@ -180,16 +180,14 @@ void BotPlayer::LoseScreen() {
     if (engine::Time::UnscaledTime() - phaseStart < 0.8) return;
     const MenuUI* menu = MenuUI::Instance();
     Norvex::UI::LoseUI* lose = menu ? menu->loseUI.Get() : nullptr;
+    const engine::Button* button = lose ? lose->restartButton.Get() : nullptr;
+    const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
     if (moveOnAfterLoss) {
-        // The lose screen goes as its restart button would take it; left up, it would catch the
-        // next level's first press and restart that level instead.
-        if (lose) lose->Hide();
         phase = Phase::WaitLevel;
+        if (lose) lose->Hide();
         if (GameC* game = GameC::Instance()) game->NextLevel();
         return;
     }
-    const engine::Button* button = lose ? lose->restartButton.Get() : nullptr;
-    const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect || !button->IsInteractable()) return;
     phase = Phase::WaitLevel;
     TapAt(ScreenCentre(*rect));

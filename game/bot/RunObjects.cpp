@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/bot/BotPlayer.h"
 #include "game/bot/RunRecord.h"
+#include "game/presentation/CrashViewWatch.h"
 
 void AddRunObjects(std::vector<engine::SceneEntry>& scenes, const RunObjects& objects) {
     const bool record = objects.record || objects.stopAfterWonLevels > 0 || objects.stopAfterEndedLevels > 0;
@@ -13,9 +14,11 @@ void AddRunObjects(std::vector<engine::SceneEntry>& scenes, const RunObjects& ob
     scenes[0].build = [buildMain = std::move(buildMain), objects, record](engine::Scene& scene) {
         buildMain(scene);
         if (record) {
-            auto* runRecord = engine::GameObject::Create("RunRecord")->AddComponent<RunRecord>();
-            runRecord->stopAfterWonLevels = objects.stopAfterWonLevels;
-            runRecord->stopAfterEndedLevels = objects.stopAfterEndedLevels;
+            engine::GameObject* holder = engine::GameObject::Create("RunRecord");
+            auto* run = holder->AddComponent<RunRecord>();
+            run->stopAfterWonLevels = objects.stopAfterWonLevels;
+            run->stopAfterEndedLevels = objects.stopAfterEndedLevels;
+            run->crashViewWatch = holder->AddComponent<CrashViewWatch>();
         }
         if (objects.autoplay) {
             auto* bot = engine::GameObject::Create("BotPlayer")->AddComponent<BotPlayer>();

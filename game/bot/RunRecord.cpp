@@ -56,6 +56,7 @@ void RunRecord::GameC_OnLevelLoaded(int sceneId) {
     levels.push_back(record);
     open = levels.size() - 1;
     startFrame = engine::Time::FrameCount();
+    if (CrashViewWatch* watch = crashViewWatch.Get()) watch->ResetCounts();
     startClock = std::chrono::steady_clock::now();
     startGameTime = engine::Time::GameTime();
 }
@@ -71,6 +72,9 @@ void RunRecord::GameC_OnLevelEnd(bool playerWin) {
     NotePlay(record);
     // The level counters are set back to 0 on the next level's first frame: read them now.
     record.carsBroken = PlayerStats::CrashedCars;
+    if (const MenuUI* menu = MenuUI::Instance(); playerWin && menu && menu->winUI.Get())
+        if (const Norvex::UI::StarsUI* row = menu->winUI->stars.Get())
+            record.stars = Norvex::UI::WinUI::EarnedStars(static_cast<int>(row->stars.size()));
     record.collectedCoins = PlayerStats::CollectedCoins;
     record.bonusMultiplier = PlayerStats::BonusMultiplier;
     record.frames = engine::Time::FrameCount() - startFrame;
@@ -126,6 +130,10 @@ void RunRecord::CloseLevel() {
         record.gameSeconds = engine::Time::GameTime() - startGameTime;
         NotePlay(record);
     }
+    if (const CrashViewWatch* watch = crashViewWatch.Get()) {
+        record.crashFrames = watch->CrashFrames();
+        record.crashFramesWithoutSubject = watch->CrashFramesWithoutSubject();
+    }
     if (const MenuUI* menu = MenuUI::Instance(); menu && menu->winUI.Get())
         if (const auto* reward = dynamic_cast<const RewardWinUI*>(menu->winUI->rewardWinUI.Get()); reward && record.won)
             record.reward = reward->LastReward();
@@ -146,6 +154,7 @@ nlohmann::ordered_json RunRecord::LevelsJson() {
         entry["scene"] = r.scene;
         entry["won"] = r.won;
         entry["carsBroken"] = r.carsBroken;
+        entry["stars"] = r.stars;
         entry["jointsBroken"] = r.jointsBroken;
         entry["collectedCoins"] = r.collectedCoins;
         // A summed multiplier carries float noise (1.8000002); it is shown as the segment says.
@@ -166,6 +175,8 @@ nlohmann::ordered_json RunRecord::LevelsJson() {
         entry["segmentCount"] = r.segmentCount;
         entry["tapFill"] = r.tapFill;
         entry["wheelToEndBlock"] = r.wheelToEndBlock ? nlohmann::ordered_json(*r.wheelToEndBlock) : nlohmann::ordered_json(nullptr);
+        entry["crashFrames"] = r.crashFrames;
+        entry["crashFramesWithoutSubject"] = r.crashFramesWithoutSubject;
         list.push_back(std::move(entry));
     }
     return list;

@@ -14,6 +14,8 @@
 
 #include "engine/core/Component.h"
 #include "game/gameplay/launch/WheelPlayArea.h"
+#include "engine/core/Object.h"
+#include "game/presentation/CrashViewWatch.h"
 
 class CarBreakablePart;
 
@@ -23,6 +25,7 @@ struct LevelRecord {
     int scene = 0;              // the build-list scene it played in
     bool won = false;
     int carsBroken = 0;
+    int stars = 0;              // the win screen's stars (the share of the level's cars wrecked)
     int jointsBroken = 0;       // car parts torn off
     int collectedCoins = 0;     // coins picked up during the level
     float bonusMultiplier = 0.0f;
@@ -42,6 +45,8 @@ struct LevelRecord {
     int segmentCount = 0;       // segments of the level's finish
     float tapFill = -1.0f;      // the finish bar's fill at the push (-1: no push)
     std::optional<float> wheelToEndBlock;  // from the wheel's front to the end block's face at the end
+    long crashFrames = 0;               // frames filmed in a crash view
+    long crashFramesWithoutSubject = 0; // of those, frames with neither the wheel nor a car on screen
 };
 
 class RunRecord : public engine::Component {
@@ -51,6 +56,8 @@ public:
     int stopAfterWonLevels = 0;
     /// The same after this many levels have ended, won or lost; 0 plays on.
     int stopAfterEndedLevels = 0;
+    /// Counts the crash views' frames for each level (none: the record leaves them at 0).
+    engine::Ref<CrashViewWatch> crashViewWatch;
 
     /// The levels of the run so far, the one being played last (unfinished ones included).
     const std::vector<LevelRecord>& Levels() const { return levels; }

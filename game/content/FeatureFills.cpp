@@ -11,12 +11,12 @@
 #include "game/ui/WinUI.h"
 
 void FillCoins(const MainSceneScreens& screens, const MainSceneSettings&) {
-    if (!screens.coinsPlace || !screens.menu) return;
+    if (!screens.coinsPlace || !screens.menu || !screens.pools) return;
     Norvex::UI::CoinsUI* coins = Norvex::UI::BuildCoinsUI(*screens.coinsPlace);
     screens.menu->coinsUI = coins;
     // The coins of a reward burst fly from the middle of the screen onto the counter's coin.
     engine::RectTransform* icon = coins->CoinIcon();
-    BuildCoinAnimator(screens.menu->GetGameObject(), icon ? *icon : *screens.coinsPlace);
+    BuildCoinAnimator(screens.menu->GetGameObject(), icon ? *icon : *screens.coinsPlace, *screens.pools);
 }
 
 void FillPullPower(const MainSceneScreens& screens, const MainSceneSettings&) {

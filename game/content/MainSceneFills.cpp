@@ -1,9 +1,12 @@
 #include "game/content/MainSceneFills.h"
 
+#include "game/audio/SoundFill.h"
 #include "game/content/FeatureFills.h"
 #include "game/content/LevelLooksFill.h"
+#include "game/presentation/replay/CrashReplayFill.h"
 #include "game/services/RateAndQualityFill.h"
 #include "game/ui/CarBreakableUIFill.h"
+#include "game/ui/WindowNoticesFill.h"
 #include "game/ui/tutorial/TutorialFill.h"
 #include "game/ui/qa/QAConsoleFill.h"
 
@@ -16,6 +19,9 @@ const std::vector<MainSceneFill>& MainSceneFills() {
         FillRateAndQuality,
         FillTutorials,
         FillQAConsole,
+        FillSound,
+        FillCrashReplay,
+        FillWindowNotices,
     };
     return fills;
 }

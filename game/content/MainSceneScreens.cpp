@@ -61,7 +61,7 @@ engine::RectTransform* Place(const char* name, engine::Transform* parent, glm::v
 MainSceneScreens PlaceMainSceneScreens(engine::Scene&, const MainSceneSettings& settings) {
     MainSceneScreens placed;
     placed.camera = PlaceCamera();
-    GameObject::Create("PoolManager")->AddComponent<PoolManager>();
+    placed.pools = GameObject::Create("PoolManager")->AddComponent<PoolManager>();
 
     engine::Canvas* canvas = engine::Canvas::Create("ScreenUI");
     engine::Transform* root = &canvas->GetTransform();

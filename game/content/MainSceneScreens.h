@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/MainSceneSettings.h"
 #include "game/core/InputSystem.h"
+#include "game/core/PoolManager.h"
 #include "game/ui/MenuUI.h"
 #include "game/ui/SceneFaderContoller.h"
 
@@ -24,6 +25,8 @@ struct MainSceneScreens {
     InputSystem* input = nullptr;
     /// The game camera (it carries the camera shaker).
     engine::Camera* camera = nullptr;
+    /// The pools of the main scene (its singleton is not found while the scene is built).
+    PoolManager* pools = nullptr;
     /// The place of the coin counter, top right.
     engine::RectTransform* coinsPlace = nullptr;
     /// The place of the launch power bar.

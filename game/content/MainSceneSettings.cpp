@@ -21,6 +21,7 @@ std::vector<ContentChoice<SceneFaderAnimationKind>> FaderChoices() {
 //    "SceneLevelsProvider": {"activateNewScene": true},
 //    "SlowmotionController": {"FixedTimeStep": 0.02},
 //    "SceneFaderContoller": {"fader": "FaderBlackScreenAnimation"},
+//    "GameControls": {"fingerAnchor": [0.5, 0.45], "aimSpeed": 480},
 //    "RewardWinUI": {"levelReward": 100}}
 // Every section and member may be left out; it then keeps the shipped default.
 MainSceneSettings ReadMainSceneSettings(const ContentNode& scene, int levelCount) {
@@ -39,5 +40,9 @@ MainSceneSettings ReadMainSceneSettings(const ContentNode& scene, int levelCount
         settings.levelReward = reward->WholeNumber("levelReward", {0, 1000000}, settings.levelReward);
     if (const auto fader = scene.OptionalObject("SceneFaderContoller"))
         settings.sceneFader = fader->OneOf("fader", FaderChoices());
+    if (const auto controls = scene.OptionalObject("GameControls")) {
+        settings.fingerAnchor = controls->Vec2("fingerAnchor", {0.0, 1.0}, settings.fingerAnchor);
+        settings.aimSpeed = controls->Number("aimSpeed", {0.0, 10000.0}, settings.aimSpeed);
+    }
     return settings;
 }

@@ -63,6 +63,7 @@ WheelSetup ReadWheelSetup(const ContentNode& node, const WheelSetup& fallback) {
     wheel.boundary = OrderedPair(node, "boundary", {-100.0, 100.0}, wheel.boundary);
     wheel.accelerationOnGround = node.Number("accelerationOnGround", Speed, wheel.accelerationOnGround);
     wheel.accelerationInAir = node.Number("accelerationInAir", Speed, wheel.accelerationInAir);
+    wheel.minDriveSpeed = node.Number("minDriveSpeed", Speed, wheel.minDriveSpeed);
     wheel.velocityXMinMax = OrderedPair(node, "velocityXMinMax", {-100.0, 100.0}, wheel.velocityXMinMax);
     wheel.outOfPlayMargin = node.Number("outOfPlayMargin", {0.0, 100.0}, wheel.outOfPlayMargin);
     wheel.outOfPlaySeconds = node.Number("outOfPlaySeconds", {0.0, 60.0}, wheel.outOfPlaySeconds);
@@ -134,6 +135,7 @@ UpgradeTuning ReadUpgradeTuning(const ContentNode& node, const UpgradeTuning& fa
     upgrades.wheelMassMinMax = OrderedPair(node, "wheelMassMinMax", {0.01, 10000.0}, upgrades.wheelMassMinMax);
     upgrades.wheelScaleMultiplier = node.Number("wheelScaleMultiplier", {0.0, 1.0}, upgrades.wheelScaleMultiplier);
     upgrades.slignshotPower = node.Number("slignshotPower", {0.0, 1000.0}, upgrades.slignshotPower);
+    upgrades.sizeMassGrowth = node.Number("sizeMassGrowth", {0.0, 1.0}, upgrades.sizeMassGrowth);
     return upgrades;
 }
 

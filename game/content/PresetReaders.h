@@ -22,7 +22,7 @@ SlowmotionPreset ReadSlowmotionPreset(const ContentNode& node, const SlowmotionP
 ChromaticAberrationPreset ReadAberrationPreset(const ContentNode& node, const ChromaticAberrationPreset& fallback);
 
 /// {"radius", "width", "mass", "drag", "angularDrag", "maxMoveSpeed", "boundary": [left, right],
-///  "accelerationOnGround", "accelerationInAir", "velocityXMinMax": [min, max],
+///  "accelerationOnGround", "accelerationInAir", "minDriveSpeed", "velocityXMinMax": [min, max],
 ///  "outOfPlayMargin", "outOfPlaySeconds", "stillSpeed", "stillSeconds",
 ///  "takeOffShake": shake, "takeOffAberration": aberration}
 WheelSetup ReadWheelSetup(const ContentNode& node, const WheelSetup& fallback);
@@ -37,7 +37,7 @@ SlingshotSetup ReadSlingshotSetup(const ContentNode& node, const SlingshotSetup&
 ///  "slowmotion": slow motion, "wallShake": shake, "wallAberration": aberration}
 /// The walls must stand on segments: a wall past the last segment is an error at "wallCount".
 FinishSetup ReadFinishSetup(const ContentNode& node, const FinishSetup& fallback);
-/// {"wheelMassMinMax": [level 0, level 20], "wheelScaleMultiplier", "slignshotPower"}
+/// {"wheelMassMinMax": [level 0, level 20], "wheelScaleMultiplier", "slignshotPower", "sizeMassGrowth"}
 UpgradeTuning ReadUpgradeTuning(const ContentNode& node, const UpgradeTuning& fallback);
 /// {"camera": {"points": [{"pointOfView": "Follow", "possitionOffset": [x, y, z],
 ///             "rotationOffset": [x, y, z], "lookAt": true, "moveSpeed", "rotationSpeed"}, ...],

@@ -13,6 +13,8 @@
 #include "game/content/LevelSceneBuilder.h"
 #include "game/content/MainSceneBuilder.h"
 #include "game/content/MainSceneSettings.h"
+#include "game/content/ReplayTuningReader.h"
+#include "game/content/SoundReader.h"
 
 namespace fs = std::filesystem;
 
@@ -72,6 +74,8 @@ std::vector<engine::SceneEntry> BuildSceneList(const fs::path& contentDir) {
     MainSceneSettings settings = tuning.mainScene;
     // The changer dresses scene n in entry n - 1: each level in the look its file names.
     for (const LevelDescription& level : levels) settings.levelLooks.push_back(level.look ? *level.look : LevelVisualSettings{});
+    settings.sounds = ReadSounds(content);
+    settings.replay = ReadCrashReplayTuning(content);
 
     std::vector<engine::SceneEntry> entries;
     entries.push_back({"Main", [settings](engine::Scene& scene) { BuildMainScene(scene, settings); }});

@@ -51,6 +51,8 @@ void LevelController::Awake() {
     cars.clear();
     if (engine::GameObject* holder = carsHolder.Get())
         for (Car* car : holder->GetComponentsInChildren<Car>()) cars.emplace_back(car);
+    // Before the upgrades' first frame, which grows the wheel by its Size level.
+    if (const ::Wheel* w = wheel.Get()) plainWheelScale = w->GetTransform().LocalScale().y;
 }
 
 void LevelController::OnEnable() {
@@ -82,7 +84,11 @@ void LevelController::InputSystem_OnTouch() {
     // Only the first touch since the controller was enabled counts.
     if (touchHeard) return;
     touchHeard = true;
-    if (CameraController* camera = CameraController::Instance()) camera->SetTraget(ObjectOf(wheel), PointOfView::Aim);
+    if (CameraController* camera = CameraController::Instance()) {
+        const ::Wheel* w = wheel.Get();
+        camera->aimOffsetScale = w && plainWheelScale > 0.0f ? w->GetTransform().LocalScale().y / plainWheelScale : 1.0f;
+        camera->SetTraget(ObjectOf(wheel), PointOfView::Aim);
+    }
     if (::PullPowerProgressUI* bar = PowerBar()) bar->Show();
     if (::UpgradeMenuUI* menu = UpgradeMenu()) menu->Hide();
 }

@@ -55,7 +55,7 @@ public:
     /// A car counts as a target while nearer than this.
     static constexpr float TargetMaxDistance = 100.0f;
 
-    /// Registers and collects the cars.
+    /// Registers, collects the cars and notes the wheel's plain size.
     void Awake() override;
     /// Listens to the first touch, the release and the level end.
     void OnEnable() override;
@@ -64,6 +64,7 @@ public:
 
 private:
     std::vector<engine::Ref<Car>> cars;
+    float plainWheelScale = 1.0f;  // the wheel's height scale before any Size upgrade grew it
     // Set by the first touch since the last enable: later touches leave the view alone.
     bool touchHeard = false;
 };

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UiImage.h"
@@ -28,10 +27,6 @@ void CoinAnimator::Animate(std::function<void()> onComplete, engine::RectTransfo
     // Each burst keeps its own completion action: a burst started meanwhile (a replay) can
     // neither take a reward's payout away nor pay it twice.
     StartRoutine(AnimateRoutine(CoinCount, container, std::move(onComplete)));
-}
-
-void CoinAnimator::Update() {
-    if (engine::Input::KeyDown(engine::Key::Space) && container) Animate({}, container.Get());
 }
 
 engine::Routine CoinAnimator::AnimateRoutine(int count, engine::Ref<engine::RectTransform> from,
@@ -104,7 +99,7 @@ PoolObject* MakeCoinIconAsset(float coinSize) {
     return prefab->AddComponent<PoolObject>();
 }
 
-CoinAnimator* BuildCoinAnimator(engine::GameObject& host, engine::RectTransform& target,
+CoinAnimator* BuildCoinAnimator(engine::GameObject& host, engine::RectTransform& target, PoolManager& pools,
                                 const CoinAnimatorSettings& settings) {
     auto* animator = host.AddComponent<CoinAnimator>();
     animator->target = &target;
@@ -118,6 +113,6 @@ CoinAnimator* BuildCoinAnimator(engine::GameObject& host, engine::RectTransform&
     animator->moveEase = engine::Ease::InCubic;
     PoolObject* icon = MakeCoinIconAsset(settings.coinSize);
     animator->coinAsset = icon;
-    if (PoolManager* pools = PoolManager::Instance()) pools->CreatePool(icon->GetGameObject(), settings.poolSize);
+    pools.CreatePool(icon->GetGameObject(), settings.poolSize);
     return animator;
 }

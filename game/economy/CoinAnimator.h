@@ -12,6 +12,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/MonoSingleton.h"
+#include "game/core/PoolManager.h"
 #include "game/core/PoolObject.h"
 
 class CoinAnimator : public MonoSingleton<CoinAnimator> {
@@ -50,8 +51,6 @@ public:
     /// the last coin started (up to popUpTime before it lands). Pass the reward's payout here.
     void Animate(std::function<void()> onComplete, engine::RectTransform* container);
 
-    /// A press of the space bar replays a burst from the last container (no completion action).
-    void Update() override;
 
 private:
     engine::Routine AnimateRoutine(int count, engine::Ref<engine::RectTransform> from, std::function<void()> onComplete);
@@ -79,8 +78,8 @@ struct CoinAnimatorSettings {
 /// Makes the pooled coin icon template (a gold coin image of `coinSize` UI units).
 PoolObject* MakeCoinIconAsset(float coinSize);
 /// Puts the coin flight on `host` (an object of the screen UI, e.g. the hub's) flying to
-/// `target` (the counter's icon: CoinsUI::CoinIcon()), and makes the coin icon's pool. Call it
-/// after the PoolManager exists, or the icons have no pool and a burst shows nothing (its
-/// completion action still runs).
-CoinAnimator* BuildCoinAnimator(engine::GameObject& host, engine::RectTransform& target,
+/// `target` (the counter's icon: CoinsUI::CoinIcon()), and makes the coin icon's pool in
+/// `pools`, the pool manager of the scene being built (a scene's singletons answer only once
+/// it runs, so the builder is handed it).
+CoinAnimator* BuildCoinAnimator(engine::GameObject& host, engine::RectTransform& target, PoolManager& pools,
                                 const CoinAnimatorSettings& settings = {});

@@ -8,6 +8,7 @@
 #include "game/core/PlayerStats.h"
 #include "game/core/SaturatedSum.h"
 #include "game/core/PoolManager.h"
+#include "game/presentation/WorldUILayer.h"
 #include "game/core/SLS.h"
 #include "game/ui/LookAtCamera.h"
 #include "game/ui/TextFormat.h"
@@ -84,12 +85,14 @@ void CoinCollect::SetOpacity(float alpha) {
 
 CoinCollect* MakeCoinCollectAsset(const CoinCollectLook& look, int poolSize) {
     engine::GameObject* root = engine::GameObject::CreatePrefab("CoinCollect");
+    root->SetLayer(PresentationLayers::WorldUI);
     root->AddComponent<engine::CanvasGroup>();
     root->AddComponent<LookAtCamera>();
     const std::string caption = AwardText(look.coins);
     if (look.shadowColor.a > 0.0f) {
         // Drawn first and a little behind, so the gold reads on bright sky and dark asphalt.
         engine::GameObject* shadow = engine::GameObject::Create("Shadow", &root->GetTransform());
+        shadow->SetLayer(PresentationLayers::WorldUI);
         shadow->GetTransform().SetLocalPosition(
             {look.shadowOffset * look.fontSize, -look.shadowOffset * look.fontSize, 0.02f});
         auto* shadowLabel = shadow->AddComponent<engine::TextLabel>(caption);

@@ -39,6 +39,7 @@ void UpgradeController::Upgrade(UpgradeType upgradeType) {
     switch (upgradeType) {
         case UpgradeType::Size:
             SetWheelSize(true);
+            SetWheelMass();
             break;
         case UpgradeType::Power:
             SetSlingshotPower();
@@ -58,7 +59,8 @@ float UpgradeController::GetMassUpgradePercent() const {
 void UpgradeController::SetWheelMass() {
     Wheel* levelWheel = wheel.Get();
     if (!levelWheel) return;
-    levelWheel->SetMass(wheelMassMinMax.x + (wheelMassMinMax.y - wheelMassMinMax.x) * GetMassUpgradePercent());
+    const float mass = wheelMassMinMax.x + (wheelMassMinMax.y - wheelMassMinMax.x) * GetMassUpgradePercent();
+    levelWheel->SetMass(mass * (1.0f + sizeMassGrowth * static_cast<float>(UpgradeLevel(UpgradeType::Size))));
 }
 
 void UpgradeController::SetSlingshotPower() {
@@ -143,6 +145,7 @@ UpgradeController* BuildUpgradeController(engine::GameObject& host, Wheel& wheel
     controller->wheelMassMinMax = tuning.wheelMassMinMax;
     controller->wheelScaleMultiplier = tuning.wheelScaleMultiplier;
     controller->slignshotPower = tuning.slignshotPower;
+    controller->sizeMassGrowth = tuning.sizeMassGrowth;
     for (UpgradeType type : {UpgradeType::Mass, UpgradeType::Power, UpgradeType::Size})
         controller->levelUpEffects.emplace_back(
             MakeLevelUpEffect(host, type, tuning.effectColors[static_cast<int>(type)]));

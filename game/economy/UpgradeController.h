@@ -30,6 +30,8 @@ public:
     float wheelScaleMultiplier = 0.05f;
     /// Power ceiling added per Power level.
     float slignshotPower = 10.0f;
+    /// Share of its mass the wheel gains per Size level (a bigger tyre is a heavier one; 0: none).
+    float sizeMassGrowth = 0.0f;
     /// Wheel mass at Mass level 0 (x) and at the top level (y).
     glm::vec2 wheelMassMinMax{0.0f, 0.0f};
 
@@ -67,6 +69,8 @@ struct UpgradeTuning {
     float wheelScaleMultiplier = 0.05f;
     /// Power ceiling added per Power level.
     float slignshotPower = 10.0f;
+    /// Share of its mass the wheel gains per Size level.
+    float sizeMassGrowth = 0.0f;
     /// Colours of the level-up sparkle of Mass, Power and Size.
     engine::Color effectColors[3] = {{0.55f, 0.75f, 1.0f, 1.0f}, {1.0f, 0.45f, 0.25f, 1.0f}, {0.45f, 1.0f, 0.5f, 1.0f}};
 };

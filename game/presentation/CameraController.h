@@ -39,6 +39,13 @@ public:
     engine::Ref<engine::Camera> mainCamera;
     /// The camera of the world-space UI.
     engine::Ref<engine::Camera> uiCamera;
+    /// In the follow and crash views the target is kept within this share of the camera's
+    /// half field of view (the narrower, horizontal one on a portrait screen): a view still
+    /// turning or gliding toward its place never loses what it films. 0 turns the guard off.
+    float subjectFrameShare = 0.6f;
+    /// The aim view's offset is multiplied by this: the wheel's present size over its plain
+    /// size, so a grown wheel is framed as the plain one is and never hides the road ahead.
+    float aimOffsetScale = 1.0f;
 
     /// The camera of the world-space UI, or nullptr.
     engine::Camera* UICamera() const { return uiCamera.Get(); }
@@ -64,8 +71,13 @@ public:
 
     /// The rotation whose forward axis points along `direction`, its up as near world up as can be.
     static glm::quat LookRotation(const glm::vec3& direction);
+    /// `rotation` turned the least that puts `toTarget` within `maxDegrees` of its forward axis.
+    static glm::quat KeepInCone(const glm::quat& rotation, const glm::vec3& toTarget, float maxDegrees);
 
 private:
+    // Half the narrower field of view of the main camera, degrees (30 without a camera).
+    float HalfNarrowFieldOfView() const;
+
     engine::Ref<engine::GameObject> target;
     PointOfView currentView = PointOfView::Start;
     glm::vec3 metaOffset{0.0f};

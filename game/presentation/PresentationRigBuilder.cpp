@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "game/presentation/MatchCameraLens.h"
+#include "game/presentation/WorldUILayer.h"
 
 engine::ParticleSystem* MakeWarpEffect(const WarpEffectSetup& setup) {
     engine::GameObject* object = engine::GameObject::Create("WarpEffect");
@@ -27,6 +29,22 @@ engine::ParticleSystem* MakeWarpEffect(const WarpEffectSetup& setup) {
     return effect;
 }
 
+engine::Camera* PlaceWorldUICamera(engine::Camera& camera) {
+    camera.SetCullingMask(camera.CullingMask() & ~PresentationLayers::WorldUIMask);
+    engine::GameObject* object = engine::GameObject::Create("WorldUICamera", &camera.GetTransform());
+    auto* ui = object->AddComponent<engine::Camera>();
+    ui->SetCullingMask(PresentationLayers::WorldUIMask);
+    // Drawn after the game camera into its picture, keeping its depth: the labels stay behind
+    // what stands in front of them.
+    ui->SetDepth(camera.Depth() + 1.0f);
+    ui->SetClearFlags(engine::CameraClear::Nothing);
+    auto* lens = object->AddComponent<MatchCameraLens>();
+    lens->source = &camera;
+    lens->copy = ui;
+    lens->LateUpdate();
+    return ui;
+}
+
 PresentationRig BuildPresentationRig(engine::Camera& camera, const PresentationTuning& tuning) {
     PresentationRig placed;
     engine::Transform& cameraTransform = camera.GetTransform();
@@ -40,6 +58,7 @@ PresentationRig BuildPresentationRig(engine::Camera& camera, const PresentationT
     placed.rig = rigObject->AddComponent<CameraController>();
     placed.rig->m_Points = tuning.camera.points;
     placed.rig->mainCamera = &camera;
+    placed.rig->uiCamera = PlaceWorldUICamera(camera);
 
     placed.fieldOfView = camera.GetGameObject().AddComponent<FieldOfViewController>();
     placed.fieldOfView->cam = &camera;

@@ -1,7 +1,8 @@
 #pragma once
 // Puts the camera rig and the lens effects around the game camera of the main scene: a rig
 // object that carries the camera as its child, the points of view, the speed-driven field of
-// view, the chromatic-aberration pulse and the speed lines that run ahead of the wheel.
+// view, the chromatic-aberration pulse, the speed lines that run ahead of the wheel and the
+// interface camera of the labels that float in the world.
 
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -25,6 +26,9 @@ struct PresentationRig {
 
 /// Makes the speed-line particle effect (a root object of the active scene).
 engine::ParticleSystem* MakeWarpEffect(const WarpEffectSetup& setup);
+/// Puts the interface camera of the world's labels on `camera`'s place (layer
+/// PresentationLayers::WorldUI, which `camera` then leaves out) and returns it.
+engine::Camera* PlaceWorldUICamera(engine::Camera& camera);
 /// Moves `camera`'s object under a new rig object at its present place and puts the rig, the
 /// field of view, the lens pulse and the speed lines in the active scene.
 /// Call once while the main scene is built: after GameC exists (the speed lines subscribe to

@@ -65,8 +65,8 @@ void SlowmotionTrigger::OnTriggerEnter(engine::Collider& other) {
         slowmotion->DoSlowmotion(slowmotionPreset, [wheelRef] {
             Wheel* hitter = wheelRef.Get();
             if (!hitter) return;
-            if (CameraController* rig = CameraController::Instance())
-                rig->SetTraget(&hitter->GetGameObject(), PointOfView::Follow);
+            CameraController* rig = CameraController::Instance();
+            if (rig && rig->CurrentView() != PointOfView::Finish) rig->SetTraget(&hitter->GetGameObject(), PointOfView::Follow);
             hitter->AlignVelocity();
         });
     }
@@ -80,5 +80,8 @@ void SlowmotionTrigger::OnTriggerExit(engine::Collider& other) {
 engine::Routine SlowmotionTrigger::ShowCrashRoutine() {
     // A moment after the hit, once the car is counted, so the view choice sees this crash.
     co_await engine::WaitSeconds(0.1);
-    if (CameraController* rig = CameraController::Instance()) rig->SetTraget(&GetGameObject(), GetPointOfView());
+    // A car hit just before the finish leaves the finish its view: the crash would take it
+    // over for good, since the finish's slow motion replaces the car's and its hand-back.
+    CameraController* rig = CameraController::Instance();
+    if (rig && rig->CurrentView() != PointOfView::Finish) rig->SetTraget(&GetGameObject(), GetPointOfView());
 }

@@ -10,7 +10,10 @@
 
 void CarBreakableUI::OnEnable() {
     Listen(CarBreakable::OnPartDestroed, &CarBreakableUI::CarBreakable_OnPartDestroed);
-    if (GameC* game = GameC::Instance()) Listen(game->OnLevelStartLoading, &CarBreakableUI::GameC_OnLevelStartLoading);
+    if (GameC* game = GameC::Instance()) {
+        Listen(game->OnLevelStartLoading, &CarBreakableUI::GameC_OnLevelStartLoading);
+        Listen(game->OnLevelEnd, &CarBreakableUI::GameC_OnLevelEnd);
+    }
 }
 
 void CarBreakableUI::Start() {
@@ -29,6 +32,13 @@ void CarBreakableUI::CarBreakable_OnPartDestroed(CarBreakablePart* part) {
 }
 
 void CarBreakableUI::GameC_OnLevelStartLoading(int) {
+    ClearDisplay();
+    StartRoutine(Check());
+}
+
+void CarBreakableUI::GameC_OnLevelEnd(bool) { ClearDisplay(); }
+
+void CarBreakableUI::ClearDisplay() {
     StopAllRoutines();
     for (engine::Ref<CarBreakablePartUI>& spawned : spawnedParts) {
         CarBreakablePartUI* icon = spawned.Get();
@@ -41,7 +51,6 @@ void CarBreakableUI::GameC_OnLevelStartLoading(int) {
     }
     spawnedParts.clear();
     carBreakableParts.clear();
-    StartRoutine(Check());
 }
 
 engine::Routine CarBreakableUI::Check() {

@@ -1,7 +1,8 @@
 #pragma once
 // The destruction display: every car part found broken off pops up as a small icon at the
 // top of a column at the left of the screen and slides down it. Parts that come loose
-// together are queued and shown one at a time, on real time; each level start clears it.
+// together are queued and shown one at a time, on real time. The end of a level clears it
+// (the win and lose screens show alone) and it starts again with the next level.
 
 #include <deque>
 #include <vector>
@@ -41,8 +42,12 @@ public:
     /// Stops everything, puts the icons on display back in their pool, drops the queue and
     /// starts releasing again.
     void GameC_OnLevelStartLoading(int level);
+    /// The level is over: the icons go back to their pool and no more are shown until the next start.
+    void GameC_OnLevelEnd(bool playerWin);
 
 private:
+    // Stops the release and every icon's animation and puts the icons on display back.
+    void ClearDisplay();
     engine::Routine Check();
     engine::Routine ActivateRotuine(engine::Ref<CarBreakablePartUI> carBreakablePartUI);
     bool Release(CarBreakablePart& part);

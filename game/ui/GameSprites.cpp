@@ -189,7 +189,8 @@ std::shared_ptr<engine::Sprite> GameSprites::StarBackground() {
     static std::shared_ptr<engine::Sprite> cell;
     return Once(cell, [] {
         SpritePainter painter(IconSize, IconSize);
-        painter.Fill(Grown(StarShape({50, 53}, 42, 18), 4), engine::Color(0.12f, 0.13f, 0.22f, 0.55f));
+        // Pale on the win screen's dark card, so an empty star reads as one still to earn.
+        painter.Fill(Grown(StarShape({50, 53}, 42, 18), 4), engine::Color(0.50f, 0.54f, 0.70f, 0.70f));
         return painter.ToSprite();
     });
 }

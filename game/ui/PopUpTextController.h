@@ -1,6 +1,7 @@
 #pragma once
 // A short message that pops up at a place on the screen, drifts up and fades (a refused
-// purchase says why). A new message replaces the running one at once. Runs on real time.
+// purchase says why). A new message replaces the running one at once. Runs on real time. A
+// message asked for near an edge is moved in just far enough to be read whole.
 
 #include <glm/vec3.hpp>
 #include <string>
@@ -24,6 +25,8 @@ public:
     float fadeDelay = 0.5f;
     /// The running pop-up animation.
     engine::Sequence sequence;
+    /// Screen pixels kept free between a message and the screen's edge.
+    float screenMargin = 16.0f;
 
     /// Finds the label in the children when none is set.
     void Awake() override;
@@ -31,4 +34,8 @@ public:
     void Start() override;
     /// Shows `text` at world `position`, drifting by moveOffset and fading after fadeDelay.
     void Show(const std::string& text, glm::vec3 position);
+
+private:
+    // The nearest x to `x` (screen pixels) at which `label`, centred there, lies whole on the screen.
+    float KeepOnScreen(engine::Text& label, float x) const;
 };

@@ -41,11 +41,19 @@ void SpritePainter::Paint(const Shape& shape, engine::Color color, bool erase) {
     }
 }
 
-std::shared_ptr<engine::Sprite> SpritePainter::ToSprite() const {
-    std::vector<std::uint8_t> rgba(pixels.size());
+engine::Image SpritePainter::ToImage() const {
+    engine::Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(pixels.size());
     for (std::size_t i = 0; i < pixels.size(); ++i)
-        rgba[i] = static_cast<std::uint8_t>(std::lround(std::clamp(pixels[i], 0.0f, 1.0f) * 255.0f));
-    auto texture = std::make_shared<engine::Texture>(width, height, std::move(rgba));
+        image.rgba[i] = static_cast<std::uint8_t>(std::lround(std::clamp(pixels[i], 0.0f, 1.0f) * 255.0f));
+    return image;
+}
+
+std::shared_ptr<engine::Sprite> SpritePainter::ToSprite() const {
+    engine::Image image = ToImage();
+    auto texture = std::make_shared<engine::Texture>(width, height, std::move(image.rgba));
     texture->SetWrap(engine::TextureWrap::Clamp);
     return std::make_shared<engine::Sprite>(std::move(texture));
 }

@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/render/Image.h"
 #include "engine/ui/Sprite.h"
 
 namespace Norvex::UI {
@@ -29,6 +30,8 @@ public:
     void Erase(const Shape& shape);
     /// The picture as a sprite (edges clamped, so a stretched icon shows no seams).
     std::shared_ptr<engine::Sprite> ToSprite() const;
+    /// The picture as 8-bit RGBA pixels (for files: the desktop icon).
+    engine::Image ToImage() const;
 
     /// A circle.
     static Shape Circle(glm::vec2 centre, float radius);

@@ -3,6 +3,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameC.h"
+#include "game/core/LevelController.h"
+#include "game/core/PlayerStats.h"
+#include "game/ui/WinStars.h"
 
 namespace Norvex::UI {
 
@@ -12,8 +15,15 @@ void WinUI::Init() {
         button->onClick.Subscribe(this, &WinUI::OnContinueButtonClicked);
 }
 
+int WinUI::EarnedStars(int starCount) {
+    const LevelController* level = LevelController::Instance();
+    const int cars = level ? static_cast<int>(level->Cars().size()) : 0;
+    return StarsForWreckedCars(PlayerStats::CrashedCars, cars, starCount);
+}
+
 void WinUI::Show() {
     BaseCanvasGroupUI::Show();
+    if (StarsUI* row = stars.Get()) row->SetCount(EarnedStars(static_cast<int>(row->stars.size())));
     SetButtonInteractible(continueButton.Get(), true);
     PlayEffects();
     if (BaseUIBehaviour* reward = rewardWinUI.Get()) reward->Show();

@@ -1,6 +1,7 @@
 #pragma once
-// The win screen: fades in when a level is won, plays its celebration effects, starts the
-// reward count and offers the button that goes on to the next level.
+// The win screen: fades in when a level is won, shows the stars the level earned (the share
+// of its cars wrecked), plays its celebration effects, starts the reward count and offers the
+// button that goes on to the next level.
 
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "game/ui/BaseCanvasGroupUI.h"
+#include "game/ui/StarsUI.h"
 
 namespace Norvex::UI {
 
@@ -19,10 +21,15 @@ public:
     std::vector<engine::Ref<engine::ParticleSystem>> effects;
     /// The reward counter inside the screen (a panel of the reward feature; may be absent).
     engine::Ref<BaseUIBehaviour> rewardWinUI;
+    /// The row of stars: the share of the level's cars wrecked (WinStars.h).
+    engine::Ref<StarsUI> stars;
+
+    /// The stars the level just won earns: its wrecked cars against all its cars.
+    static int EarnedStars(int starCount);
 
     /// Base Init, then listens to the continue button.
     void Init() override;
-    /// Base Show; continue button on; effects; the reward counter starts.
+    /// Base Show; the stars earned; continue button on; effects; the reward counter starts.
     void Show() override;
     /// Base Hide; continue button off.
     void Hide() override;

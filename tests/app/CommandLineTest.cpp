@@ -51,6 +51,20 @@ TEST(CommandLine, OptionsThatCannotGoTogetherAreUsageErrors) {
     }
 }
 
+TEST(CommandLine, AWindowSizeIsWidthByHeightInPixels) {
+    const ParseResult good = ParseCommandLine({"--window-size", "1920x1080", "--no-pause"});
+    ASSERT_FALSE(good.error) << *good.error;
+    EXPECT_EQ(good.options.windowWidth, 1920);
+    EXPECT_EQ(good.options.windowHeight, 1080);
+    EXPECT_FALSE(good.options.pauseOnFocusLoss);
+    EXPECT_TRUE(ParseCommandLine({}).options.pauseOnFocusLoss);
+    for (const char* bad : {"1920", "1920x", "x1080", "1920x1080x2", "10x10", "-5x900", "1920*1080", "99999x1080"}) {
+        const ParseResult parsed = ParseCommandLine({"--window-size", bad});
+        ASSERT_TRUE(parsed.error) << bad;
+        EXPECT_NE(parsed.error->find("--window-size expects WIDTHxHEIGHT"), std::string::npos) << *parsed.error;
+    }
+}
+
 TEST(CommandLine, ValuesQuotedInErrorsStayOneShortLine) {
     for (const std::string& bad : {std::string("12\nrm -rf"), std::string(1 << 20, '7') + "x", std::string("\x1b[2J\xff")}) {
         const ParseResult parsed = ParseCommandLine({"--seed", bad});

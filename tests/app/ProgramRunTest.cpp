@@ -169,6 +169,33 @@ TEST_F(ProgramRunTest, ASecondProgramOnTheSameFolderLeavesItsFilesAlone) {
     EXPECT_FALSE(fs::exists(data / "prefs.json.bak"));
 }
 
+// Every kind of input a script carries plays the program: a key or a pad button held and let
+// go launches the wheel as a finger does; after the window loses the focus, the press that
+// ends the pause goes no further.
+TEST_F(ProgramRunTest, ScriptedKeysAndPadsPlayAndAPauseSwallowsThePressThatEndsIt) {
+    struct Row {
+        const char* script;
+        bool launches;
+    };
+    const Row rows[] = {
+        {"200 keydown Space\n230 keyup Space\n", true},
+        {"200 keydown Enter\n230 keyup Enter\n", true},
+        {"200 paddown South\n210 padaxis LeftX 0.8\n230 padup South\n", true},
+        {"200 focus off\n210 keydown Space\n230 keyup Space\n", false},
+        {"200 focus off\n210 keydown Space\n230 keyup Space\n240 keydown Space\n260 keyup Space\n", true},
+    };
+    for (const Row& row : rows) {
+        const fs::path script = dir / "input.script";
+        const fs::path trace = dir / "trace.jsonl";
+        WriteFile(script, row.script);
+        fs::remove_all(data);
+        const Outcome run = Start({"--no-render", "--frames", "300", "--input-script", script.string(), "--trace", trace.string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string events = ReadFile(trace);
+        EXPECT_EQ(events.find("\"OnRelease\"") != std::string::npos, row.launches) << row.script;
+    }
+}
+
 }  // namespace
 
 // The bot plays three levels of the program as a player starts it, and its summary tells the

@@ -18,6 +18,18 @@ namespace imagetest {
 constexpr int Width = 360;
 constexpr int Height = 640;
 
+/// A headless shell of the small design shape in a landscape surface: the play area stands
+/// between bars (360 x 640 design in 640 x 360).
+inline engine::ShellOptions LetterboxedOptions() {
+    engine::ShellOptions options;
+    options.headless = true;
+    options.width = Width;
+    options.height = Height;
+    options.windowWidth = Height;
+    options.windowHeight = Width;
+    return options;
+}
+
 class HeadlessShell {
 public:
     /// Opens the shell on `rt`; check Opened() (and skip the test when it is false).

@@ -1,6 +1,8 @@
 #include "engine/render/text/Font.h"
 
 #include <atomic>
+#include <filesystem>
+#include <system_error>
 #include <unordered_map>
 
 #include <ft2build.h>
@@ -89,13 +91,29 @@ Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Load(const std::string& path) { return std::shared_ptr<Font>(new Font(path)); }
 
+namespace {
+std::string& FontFolder() {
+    static std::string folder;
+    return folder;
+}
+}  // namespace
+
+void Font::SetFontFolder(const std::string& folder) { FontFolder() = folder; }
+
+std::string Font::DefaultFile(const char* systemPath) {
+    if (FontFolder().empty()) return systemPath;
+    const std::filesystem::path own = std::filesystem::path(FontFolder()) / std::filesystem::path(systemPath).filename();
+    std::error_code ec;
+    return std::filesystem::is_regular_file(own, ec) ? own.string() : std::string(systemPath);
+}
+
 std::shared_ptr<Font> Font::Default() {
-    static std::shared_ptr<Font> font = Load(DefaultPath);
+    static std::shared_ptr<Font> font = Load(DefaultFile(DefaultPath));
     return font;
 }
 
 std::shared_ptr<Font> Font::DefaultBold() {
-    static std::shared_ptr<Font> font = Load(DefaultBoldPath);
+    static std::shared_ptr<Font> font = Load(DefaultFile(DefaultBoldPath));
     return font;
 }
 

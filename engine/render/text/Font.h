@@ -39,6 +39,12 @@ public:
     /// DejaVu Sans Bold.
     static constexpr const char* DefaultBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
+    /// A folder whose copies of the default font files (same file names) are used instead of
+    /// the system's; an installed game ships its fonts. Set before the first Default().
+    static void SetFontFolder(const std::string& folder);
+    /// The file Default() or DefaultBold() loads: the font folder's copy when there is one.
+    static std::string DefaultFile(const char* systemPath);
+
     /// The regular default font, loaded on first use and shared.
     static std::shared_ptr<Font> Default();
     /// The bold default font, loaded on first use and shared.

@@ -76,7 +76,11 @@ void FinishAreaTrigger::OnTriggerEnter(engine::Collider& other) {
         if (engine::Rigidbody* body = entering->Body(); body && entrySpeed > 0.0f) {
             const glm::vec3 v = body->Velocity();
             const float speed = glm::length(v);
-            if (speed > entrySpeed) body->SetVelocity(v * (entrySpeed / speed));
+            // The spin goes down with the speed, or the tyre's grip would turn it back into speed.
+            if (speed > entrySpeed) {
+                body->SetVelocity(v * (entrySpeed / speed));
+                body->SetAngularVelocity(body->AngularVelocity() * (entrySpeed / speed));
+            }
         }
         entering->SetFinish();
         tapTapRoutine = StartRoutine(TapTapRoutine(wheel));

@@ -1,5 +1,6 @@
 #include "game/gameplay/finish/FinishSegmentWall.h"
 
+#include "engine/core/Transform.h"
 #include "engine/platform/Haptics.h"
 #include "game/core/CoroutineTemplate.h"
 #include "game/core/Extensions.h"
@@ -34,6 +35,7 @@ void FinishSegmentWall::OnTriggerEnter(engine::Collider& other) {
     engine::Haptics::Light();
     if (engine::ParticleSystem* effect = destroyEffect.Get()) effect->Play();
     OnWheelEntered.Raise();
+    OnAnyWallHit.Raise(GetTransform().Position());
     if (CameraShaker* shaker = CameraShaker::Instance()) shaker->Shake(cameraShakePreset);
     if (PostProcessingController* lens = PostProcessingController::Instance())
         lens->AnimateChromaticAberration(chromaticAberrationPreset);

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -44,6 +46,8 @@ public:
 
     /// Raised when the wheel breaks into the wall.
     engine::Event<> OnWheelEntered;
+    /// Raised when the wheel breaks through any wall, with where the wall stands.
+    static inline engine::Event<glm::vec3> OnAnyWallHit;
 
     /// Collects every rigid body below the wall again and gives each brickMass (run after
     /// the wall's bricks or brickMass change).

@@ -153,6 +153,7 @@ SlingshotBuild BuildSlingshot(const SlingshotSetup& setup, const WheelBuild& whe
     trajectory->trajectoryPointsMoveSpeed = setup.trajectoryPointsMoveSpeed;
     trajectory->drawDistance = setup.drawDistance;
     trajectory->outlineWidth = setup.outlineWidth;
+    trajectory->minHeightAboveBase = setup.pointSize * 0.5f;
     built.trajectory = trajectory;
 
     auto* rating = root->AddComponent<SlingshotShowPerfect>();

@@ -33,19 +33,20 @@ struct SlingshotSetup {
 
     // ---- trajectory points ----
     // The line is tilted 10 degrees down about the world origin, so from a slingshot at the
-    // origin it meets the road about 11 units ahead: it is drawn that long.
+    // origin it meets the road about 11 units ahead and runs on along the road from there:
+    // the aim view sees the road beyond the wheel, so that is where the line must show.
     /// Number of points.
-    int trajectoryPointsCount = 26;
+    int trajectoryPointsCount = 32;
     /// Spacing of the points as a share of the line's length.
-    float pointDistance = 1.0f / 26.0f;
+    float pointDistance = 1.0f / 32.0f;
     /// Length of the line.
-    float drawDistance = 12.0f;
+    float drawDistance = 32.0f;
     /// Marching speed, spacings per second.
     float trajectoryPointsMoveSpeed = 1.5f;
     /// Outline width of the first point (it thins toward the last).
     float outlineWidth = 2.0f;
     /// Diameter of a point.
-    float pointSize = 0.34f;
+    float pointSize = 0.45f;
     /// Colour of a point.
     engine::Color pointColor{1.0f, 1.0f, 1.0f, 1.0f};
     /// Colour of a point's outline.

@@ -70,6 +70,7 @@ void SlingshotTrajectoryVisualizer::DrawTrajectory() {
     const glm::quat tilt = glm::angleAxis(glm::radians(TiltDegrees), glm::vec3(1.0f, 0.0f, 0.0f));
     const float phase = std::clamp(theta, 0.0f, 1.0f);
     const float count = static_cast<float>(visualizationPoints.size());
+    const float floor = GetTransform().Position().y + minHeightAboveBase;
     for (std::size_t i = 0; i < visualizationPoints.size(); ++i) {
         engine::GameObject* point = visualizationPoints[i].Get();
         if (!point) continue;
@@ -77,7 +78,9 @@ void SlingshotTrajectoryVisualizer::DrawTrajectory() {
         const glm::vec3 a = PointPosition(pointDistance * place);
         const glm::vec3 b = PointPosition(pointDistance * (place + 1.0f));
         engine::Transform& t = point->GetTransform();
-        t.SetPosition(tilt * (a + (b - a) * phase));
+        glm::vec3 at = tilt * (a + (b - a) * phase);
+        at.y = std::max(at.y, floor);
+        t.SetPosition(at);
         t.SetLocalScale(assetScale * trajectoryPointsScaleCurve.Evaluate(place / count));
     }
 }

@@ -34,6 +34,9 @@ public:
     float outlineWidth = 2.0f;
     /// Degrees the whole line is turned down about the world x axis through the world origin.
     static constexpr float TiltDegrees = 10.0f;
+    /// Lowest height of a point above the slingshot's base (the road): where the tilted line
+    /// meets the road the points run on along it instead of sinking out of sight.
+    float minHeightAboveBase = 0.2f;
 
     /// The marching phase, 0 to just over 1.
     float Theta() const { return theta; }

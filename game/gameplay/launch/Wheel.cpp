@@ -73,7 +73,8 @@ void Wheel::FixedUpdate() {
             body->AddForceAtPosition({car->GetTransform().Position().x - x, 0.0f, 0.0f}, position,
                                      engine::ForceMode::Acceleration);
     }
-    body->AddForceAtPosition(moveDirection * acceleration, GetForcePosition(), engine::ForceMode::Acceleration);
+    if (glm::dot(body->Velocity(), moveDirection) < DriveSpeed())
+        body->AddForceAtPosition(moveDirection * acceleration, GetForcePosition(), engine::ForceMode::Acceleration);
     ClampVelocity();
     GetTransform().SetRotation(RotationMath::RollOnly(GetTransform().Rotation()));
 }
@@ -84,11 +85,17 @@ float Wheel::CurrentSpeed() const {
 }
 
 void Wheel::Push() {
+    if (const engine::Rigidbody* body = rb.Get()) launchSpeed = glm::length(body->Velocity());
     engine::Tween::RotateQuaternion(GetTransform(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 0.1f);
     OnPushed.Raise();
 }
 
 void Wheel::TouchGround() { groundTouched = true; }
+
+float Wheel::DriveSpeed() const {
+    if (minDriveSpeed >= maxMoveSpeed) return maxMoveSpeed;
+    return std::clamp(launchSpeed, minDriveSpeed, maxMoveSpeed);
+}
 
 bool Wheel::IsGrounded() const {
     return engine::Physics::Raycast(GetTransform().Position(), {0.0f, -1.0f, 0.0f}, GetSize() + 0.5f, groundMask,

@@ -32,6 +32,10 @@ public:
     float accelerationInAir = 25.0f;
     /// Allowed range of lateral velocity.
     glm::vec2 velocityXMinMax{-2.0f, 2.0f};
+    /// The drive holds the speed the wheel was launched with, but at least this much (and at
+    /// most maxMoveSpeed): a strong launch rolls fast all the way, a weak one slowly. At
+    /// maxMoveSpeed or above the drive always pushes.
+    float minDriveSpeed = 50.0f;
 
     /// Raised by Push (the launch).
     engine::Event<> OnPushed;
@@ -45,8 +49,10 @@ public:
     /// Sets CanJump.
     void SetCanJump(bool value) { canJump = value; }
 
-    /// Tweens the rotation upright over 0.1 s and raises OnPushed.
+    /// Tweens the rotation upright over 0.1 s, takes the launch speed the drive will hold and raises OnPushed.
     void Push();
+    /// The forward speed the drive holds: the launch speed within minDriveSpeed and maxMoveSpeed.
+    float DriveSpeed() const;
     /// Switches the drive on (first ground contact); repeated calls change nothing.
     void TouchGround();
     /// A ray straight down, GetSize() + 0.5 long, hits ground.
@@ -104,4 +110,5 @@ private:
     bool canJump = true;
     float holdZ = std::numeric_limits<float>::infinity();
     float finishBrake = 0.0f;
+    float launchSpeed = 0.0f;
 };

@@ -15,9 +15,11 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/TextLabel.h"
+#include "game/presentation/WorldUILayer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/PoolGenerator.h"
 #include "game/gameplay/launch/LaunchLayers.h"
+#include "game/gameplay/launch/WheelCarHits.h"
 
 namespace {
 
@@ -95,6 +97,7 @@ WheelUI* BuildSpeedReadout(const WheelSetup& setup, engine::Transform* root) {
     display->GetTransform().SetLocalPosition({0.0f, setup.radius + setup.speedTextHeight, 0.0f});
     auto* group = display->AddComponent<engine::CanvasGroup>();
     GameObject* text = GameObject::Create("SpeedText", &display->GetTransform());
+    text->SetLayer(PresentationLayers::WorldUI);
     auto* label = text->AddComponent<engine::TextLabel>();
     label->SetFontSize(setup.speedTextSize);
     label->SetColor(setup.speedTextColor);
@@ -104,6 +107,7 @@ WheelUI* BuildSpeedReadout(const WheelSetup& setup, engine::Transform* root) {
     ui->speedText = label;
     ui->canvasGroup = group;
     ui->heightAboveWheel = setup.speedTextHeight;
+    ui->fullSizeDistance = setup.speedTextFullSizeDistance;
     return ui;
 }
 
@@ -165,12 +169,14 @@ WheelBuild BuildWheel(const WheelSetup& setup, engine::Transform* parent, const 
     collider->SetHeight(setup.width);
 
     Wheel* wheel = root->AddComponent<Wheel>();
+    root->AddComponent<WheelCarHits>();
     wheel->maxMoveSpeed = setup.maxMoveSpeed;
     wheel->boundary = setup.boundary;
     wheel->forceDirection = setup.forceDirection;
     wheel->groundMask = LaunchLayers::GroundMask;
     wheel->accelerationOnGround = setup.accelerationOnGround;
     wheel->accelerationInAir = setup.accelerationInAir;
+    wheel->minDriveSpeed = setup.minDriveSpeed;
     wheel->velocityXMinMax = setup.velocityXMinMax;
     built.wheel = wheel;
 

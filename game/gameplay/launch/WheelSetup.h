@@ -51,6 +51,8 @@ struct WheelSetup {
     float accelerationOnGround = 50.0f;
     /// Forward drive in the air.
     float accelerationInAir = 25.0f;
+    /// The drive holds the launch speed, but at least this (at maxMoveSpeed: always full drive).
+    float minDriveSpeed = 50.0f;
     /// Allowed range of the sideways velocity.
     glm::vec2 velocityXMinMax{-2.0f, 2.0f};
 
@@ -96,6 +98,9 @@ struct WheelSetup {
     engine::Color speedTextColor{1.0f, 0.95f, 0.55f, 1.0f};
     /// How far above the top of the tyre it floats.
     float speedTextHeight = 0.8f;
+    /// Camera distance at which the read-out has its full size; nearer it shrinks with the
+    /// distance, so a close-up shows it no bigger on screen than the follow view does.
+    float speedTextFullSizeDistance = 10.0f;
 
     // ---- trail and smoke ----
     /// Dust left behind the rolling tyre.

@@ -1,9 +1,15 @@
 #include "game/gameplay/launch/WheelUI.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "game/core/GameC.h"
 #include "engine/tween/UiTweens.h"
 #include "game/gameplay/launch/Wheel.h"
 #include "game/ui/TextFormat.h"
@@ -22,8 +28,20 @@ std::string WheelUI::SpeedText(float speed) {
 
 void WheelUI::Awake() {
     wheel = GetGameObject().GetComponentInParent<Wheel>();
+    fullScale = GetTransform().LocalScale();
     if (!canvasGroup) canvasGroup = GetComponent<engine::CanvasGroup>();
     if (engine::CanvasGroup* group = canvasGroup.Get()) group->SetAlpha(0.0f);
+}
+
+void WheelUI::OnEnable() {
+    if (GameC* game = GameC::Instance()) Listen(game->OnLevelEnd, &WheelUI::GameC_OnLevelEnd);
+}
+
+void WheelUI::GameC_OnLevelEnd(bool) {
+    engine::CanvasGroup* group = canvasGroup.Get();
+    if (!group) return;
+    engine::Tween::KillTweensOf(*group);
+    group->SetAlpha(0.0f);
 }
 
 void WheelUI::Start() {
@@ -45,15 +63,15 @@ void WheelUI::LateUpdate() {
     label->SetColor(color);
     label->SetEnabled(alpha > 0.0f);
     // Upright over the top of the wheel, whichever way the wheel has rolled.
-    GetTransform().SetPositionAndRotation(w->GetTransform().Position() + glm::vec3(0.0f, w->GetSize() + heightAboveWheel, 0.0f),
-                                          glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const glm::vec3 place = w->GetTransform().Position() + glm::vec3(0.0f, w->GetSize() + heightAboveWheel, 0.0f);
+    GetTransform().SetPositionAndRotation(place, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    float shrink = 1.0f;
+    if (const engine::Camera* camera = engine::Camera::Main(); camera && fullSizeDistance > 0.0f)
+        shrink = std::min(1.0f, glm::length(place - camera->GetTransform().Position()) / fullSizeDistance);
+    GetTransform().SetLocalScale(fullScale * shrink);
 }
 
 void WheelUI::Wheel_OnPushed() {
-    if (const Wheel* w = wheel.Get()) {
-        glm::vec3 scale = GetTransform().LocalScale();
-        scale.x *= w->GetTransform().LocalScale().y;
-        GetTransform().SetLocalScale(scale);
-    }
+    if (const Wheel* w = wheel.Get()) fullScale.x *= w->GetTransform().LocalScale().y;
     if (engine::CanvasGroup* group = canvasGroup.Get()) engine::Tween::Fade(*group, 1.0f, 1.0f);
 }

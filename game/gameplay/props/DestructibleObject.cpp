@@ -1,5 +1,6 @@
 #include "game/gameplay/props/DestructibleObject.h"
 
+#include "engine/core/Transform.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/Camera.h"
 #include "game/core/Extensions.h"
@@ -21,6 +22,7 @@ void DestructibleObject::Awake() {
 void DestructibleObject::OnTriggerEnter(engine::Collider& other) {
     if (!interactable || !Extensions::Includes(interactableMask, other.GetGameObject().Layer())) return;
     interactable = false;
+    OnAnyShattered.Raise(GetTransform().Position());
     if (engine::GameObject* intact = simple.Get()) Extensions::SetInactive(*intact);
     if (engine::GameObject* pieces = fractured.Get()) Extensions::SetActive(*pieces);
     if (CameraShaker* shaker = CameraShaker::Instance()) shaker->Shake(cameraShakePreset);

@@ -6,7 +6,10 @@
 
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -30,6 +33,8 @@ public:
     CameraShakePreset cameraShakePreset;
     /// Lens pulse on shattering.
     ChromaticAberrationPreset chromaticAberrationPreset;
+    /// Raised when any prop shatters, with where it stood.
+    static inline engine::Event<glm::vec3> OnAnyShattered;
     /// False once shattered.
     bool interactable = true;
     /// The nodes below `fractured` (itself excluded) that were shown when the prop was made.

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/tween/AnimationCurve.h"
+#include "game/audio/ImpactSound.h"
 #include "game/economy/ObstacleReward.h"
 #include "game/gameplay/props/DestructibleObject.h"
 #include "game/gameplay/props/ObstacleHaptic.h"
@@ -205,6 +206,7 @@ GameObject* BuildHanging(const PropSetup& prop, engine::Transform& parent, const
     TriggerBox(*reach, {options.roadWidth, BlockHeight + 1.0f, prop.reach},
                {-prop.position.x, -(BlockHeight + 1.0f) * 0.5f + 1.0f, -prop.reach * 0.5f});
     block->AddComponent<RigidbodyActivator>()->interactibleMask = PropLayers::WheelMask;
+    block->AddComponent<ImpactSound>()->sound = "concrete";
     if (prop.coins) PayCoins(*block, options);
     return root;
 }
@@ -225,6 +227,7 @@ GameObject* BuildBarrels(const PropSetup& prop, engine::Transform& parent, const
         shape->SetHeight(BarrelHeight);
         barrel->AddComponent<engine::Rigidbody>()->SetMass(BarrelMass);
         barrel->AddComponent<RigidbodySleep>();
+        barrel->AddComponent<ImpactSound>()->sound = "barrel";
     }
     if (prop.coins) {
         TriggerBox(*root, {BarrelRadius * 4.0f + 0.4f, BarrelHeight * 2.0f, BarrelRadius * 2.0f + 0.4f}, {0.0f, BarrelHeight, 0.0f});

@@ -49,6 +49,7 @@ engine::Routine CarBreakWindshield::CheckWindshieldRoutine() {
 void CarBreakWindshield::BreakWindshield() {
     if (broken) return;
     broken = true;
+    OnAnyWindshieldBroken.Raise(GetTransform().Position());
     SpawnGlassBreakEffect();
     engine::GameObject* glass = simpleObject.Get();
     engine::GameObject* holder = fracturedObjectsHolder.Get();

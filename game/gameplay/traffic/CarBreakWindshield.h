@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -30,6 +31,8 @@ public:
 
     /// Plays the effect, hides the intact pane and shows the pieces moving with its velocity.
     void BreakWindshield();
+    /// Raised when any windshield shatters, with where it is.
+    static inline engine::Event<glm::vec3> OnAnyWindshieldBroken;
     /// Takes the glass-break effect from its pool here and returns it after its duration.
     void SpawnGlassBreakEffect();
     /// Flashes every piece red and back.

@@ -26,7 +26,8 @@ Screen* FadingScreen(const char* name, engine::Transform* parent, engine::RectTr
 
 engine::RectTransform* Card(engine::RectTransform* content, float height) {
     engine::RectTransform* card = UiBuilder::Centred("Card", content, {0.0f, 40.0f}, {600.0f, height});
-    UiBuilder::Image(card, GameSprites::Panel(), Palette::Plate);
+    // Opaque, so nothing of the level behind (its labels, its effects) reads through it.
+    UiBuilder::Image(card, GameSprites::Panel(), engine::WithAlpha(Palette::Plate, 1.0f));
     return card;
 }
 
@@ -62,7 +63,8 @@ WinUI* BuildWinScreen(engine::Transform* parent, engine::ParticleSystem* effect)
                                                          {-135.0f + 135.0f * static_cast<float>(i), lift}, {124.0f, 124.0f});
         stars->stars.emplace_back(UiBuilder::Image(star, nullptr, Palette::Paper));
     }
-    stars->SetCount(3);
+    stars->SetCount(0);
+    win->stars = stars;
 
     UiBuilder::Element(RewardPlaceName, card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -30.0f}, {520.0f, 120.0f});
     win->continueButton = WideButton(card, "CONTINUE", Palette::Action);

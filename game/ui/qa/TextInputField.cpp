@@ -35,8 +35,12 @@ void TextInputField::SetText(std::string value) {
 
 void TextInputField::SetFocused(bool value) {
     focused = value;
+    // Only a running field takes the keys: one focused while hidden takes them once shown.
+    engine::Input::SetTyping(this, value && IsActiveAndEnabled());
     Refresh();
 }
+
+void TextInputField::OnEnable() { engine::Input::SetTyping(this, focused); }
 
 void TextInputField::OnPointerClick(const engine::PointerEventData&) { SetFocused(true); }
 
@@ -56,7 +60,10 @@ void TextInputField::Update() {
     if (caret != caretShown) Refresh();
 }
 
-void TextInputField::OnDisable() { focused = false; }
+void TextInputField::OnDisable() {
+    focused = false;
+    engine::Input::SetTyping(this, false);
+}
 
 void TextInputField::Refresh() {
     engine::Text* label = textComponent.Get();

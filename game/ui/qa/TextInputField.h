@@ -39,6 +39,8 @@ public:
     /// Takes this frame's typing.
     void Update() override;
     /// A hidden field never keeps the keyboard.
+    /// A focused field takes the typed keys while it runs (engine::Input::SetTyping).
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

@@ -1,19 +1,24 @@
 #pragma once
-// The hints in the main scene: the press-and-drag hand over the road of the first level until
-// the player first touches the screen, and the tapping hand on the finish's tap-tap bar.
+// The hints in the main scene, shown again on every level: before the first touch a hand
+// presses the road under "HOLD TO PULL"; while the finger holds, a held hand, a ring rising off
+// its fingertip, "LET GO AT THE TOP!" and a marker circling the power bar's top say when to let
+// go; in the finish the tapping hand on the tap-tap bar.
 
 #include "game/content/MainSceneScreens.h"
 #include "game/content/MainSceneSettings.h"
+
+class PullPowerProgressUI;
 
 namespace Norvex::UI {
 class TapTapTutorial;
 class TutorialController;
 }  // namespace Norvex::UI
 
-/// Both hints in their places; runs after the finish bar's fill.
+/// Both kinds of hint in their places; runs after the power bar's and the finish bar's fills.
 void FillTutorials(const MainSceneScreens& screens, const MainSceneSettings& settings);
 
-/// The hint controller with the first level's press-and-drag hand, under `parent`.
-Norvex::UI::TutorialController* BuildFirstLevelTutorial(engine::Transform* parent);
+/// The hint controller with the launch's two steps under `parent` (the hold hint, then the
+/// release hint); the release hint's marker circles `bar`'s top marker when a bar is given.
+Norvex::UI::TutorialController* BuildLevelTutorial(engine::Transform* parent, PullPowerProgressUI* bar = nullptr);
 /// The tapping hand inside `panel`'s content, played by the panel while it is shown.
 Norvex::UI::TapTapTutorial* BuildTapTapTutorial(class FinishProgressUI& panel);

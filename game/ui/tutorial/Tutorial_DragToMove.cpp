@@ -11,12 +11,20 @@ namespace Norvex::UI {
 void Tutorial_DragToMove::Play() {
     TutorialItem::Play();
     StopAllRoutines();
+    step.Kill();
+    if (engine::Transform* h = hand.Get()) {
+        if (tracing) h->SetLocalPosition(centre);
+        centre = h->LocalPosition();
+        tracing = true;
+    }
     StartRoutine(Move());
 }
 
 void Tutorial_DragToMove::Stop() {
     StopAllRoutines();
     step.Kill();
+    if (engine::Transform* h = hand.Get(); h && tracing) h->SetLocalPosition(centre);
+    tracing = false;
     TutorialItem::Stop();
 }
 

@@ -34,11 +34,13 @@ engine::Routine Tutorial_HoldToMove::Cycle() {
             if (engine::RectTransform* h = target.Get()) h->SetPivot({glm::mix(from, to, k), 0.5f});
         };
     };
-    co_await StartRoutine(Step(pressTime, false, scale(target->LocalScale(), glm::vec3(0.8f))));
-    co_await StartRoutine(Step(moveTime * 0.5f, true, pivotX(0.5f, 0.0f)));
-    co_await StartRoutine(Step(moveTime, true, pivotX(0.0f, 1.0f)));
-    co_await StartRoutine(Step(moveTime * 0.5f, true, pivotX(1.0f, 0.5f)));
-    co_await StartRoutine(Step(pressTime, false, scale(glm::vec3(0.8f), glm::vec3(1.0f))));
+    if (engine::RoutineHandle step = StartRoutine(Step(pressTime, false, scale(target->LocalScale(), glm::vec3(0.8f)))))
+        co_await step;
+    if (engine::RoutineHandle step = StartRoutine(Step(moveTime * 0.5f, true, pivotX(0.5f, 0.0f)))) co_await step;
+    if (engine::RoutineHandle step = StartRoutine(Step(moveTime, true, pivotX(0.0f, 1.0f)))) co_await step;
+    if (engine::RoutineHandle step = StartRoutine(Step(moveTime * 0.5f, true, pivotX(1.0f, 0.5f)))) co_await step;
+    if (engine::RoutineHandle step = StartRoutine(Step(pressTime, false, scale(glm::vec3(0.8f), glm::vec3(1.0f)))))
+        co_await step;
 }
 
 }  // namespace Norvex::UI

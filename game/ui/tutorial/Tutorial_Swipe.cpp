@@ -33,13 +33,13 @@ engine::Routine Tutorial_Swipe::Repeat() {
 
 engine::Routine Tutorial_Swipe::Cycle() {
     engine::Ref<engine::UiImage> target = hand;
-    co_await StartRoutine(TutorialSteps::Step(moveTime * 0.5f, true, [target](float k) {
+    const auto outToOneSide = [target](float k) {
         const float p = 1.0f - k;
         Place(target, {p * 0.5f, 0.5f}, p);
-    }));
-    co_await StartRoutine(TutorialSteps::Step(moveTime * 0.5f, true, [target](float p) {
-        Place(target, {0.5f + p * 0.5f, 0.5f}, 1.0f - p);
-    }));
+    };
+    const auto outToTheOther = [target](float p) { Place(target, {0.5f + p * 0.5f, 0.5f}, 1.0f - p); };
+    if (engine::RoutineHandle step = StartRoutine(TutorialSteps::Step(moveTime * 0.5f, true, outToOneSide))) co_await step;
+    if (engine::RoutineHandle step = StartRoutine(TutorialSteps::Step(moveTime * 0.5f, true, outToTheOther))) co_await step;
 }
 
 }  // namespace Norvex::UI

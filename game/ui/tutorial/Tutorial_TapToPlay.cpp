@@ -44,8 +44,8 @@ engine::Routine Tutorial_TapToPlay::Press() {
             if (engine::RectTransform* h = target.Get()) h->SetLocalScale(glm::mix(a, b, k));
         };
     };
-    co_await StartRoutine(Step(moveTime, true, scale(from, glm::vec3(0.9f))));
-    co_await StartRoutine(Step(moveTime, true, scale(glm::vec3(0.9f), from)));
+    if (engine::RoutineHandle step = StartRoutine(Step(moveTime, true, scale(from, glm::vec3(0.9f))))) co_await step;
+    if (engine::RoutineHandle step = StartRoutine(Step(moveTime, true, scale(glm::vec3(0.9f), from)))) co_await step;
 }
 
 engine::Routine Tutorial_TapToPlay::Flash() {
@@ -54,8 +54,10 @@ engine::Routine Tutorial_TapToPlay::Flash() {
     co_await engine::WaitSeconds(0.65f * moveTime);
     if (!target.Get()) co_return;
     const float start = target->Color().a;
-    co_await StartRoutine(Step(0.35f * moveTime, true, [target, start](float k) { SetAlpha(target, glm::mix(start, 1.0f, k)); }));
-    co_await StartRoutine(Step(0.35f * moveTime, true, [target, start](float k) { SetAlpha(target, glm::mix(1.0f, start, k)); }));
+    if (engine::RoutineHandle step = StartRoutine(Step(0.35f * moveTime, true, [target, start](float k) { SetAlpha(target, glm::mix(start, 1.0f, k)); })))
+        co_await step;
+    if (engine::RoutineHandle step = StartRoutine(Step(0.35f * moveTime, true, [target, start](float k) { SetAlpha(target, glm::mix(1.0f, start, k)); })))
+        co_await step;
 }
 
 }  // namespace Norvex::UI

@@ -29,7 +29,8 @@ void Tutorial_TypeText::Play() {
     StopAllRoutines();
     engine::Text* label = text.Get();
     if (!label) return;
-    const std::vector<std::string> characters = Characters(label->GetText());
+    typing = label->GetText();
+    const std::vector<std::string> characters = Characters(typing);
     label->SetText("");
     if (characters.empty()) return;
     const float perChar = timeType == TimeType::FullTime ? time / static_cast<float>(characters.size()) : time;
@@ -37,6 +38,13 @@ void Tutorial_TypeText::Play() {
     StartRoutine(CoroutineTemplate::RepeatCoroutine(static_cast<int>(characters.size()), perChar, [target, characters](int i) {
         if (engine::Text* t = target.Get()) t->SetText(t->GetText() + characters[i]);
     }));
+}
+
+void Tutorial_TypeText::Stop() {
+    StopAllRoutines();
+    if (engine::Text* label = text.Get(); label && !typing.empty()) label->SetText(typing);
+    typing.clear();
+    TutorialItem::Stop();
 }
 
 }  // namespace Norvex::UI

@@ -23,6 +23,12 @@ public:
 
     /// Shows the hint and types the label's current text anew.
     void Play() override;
+    /// Hides the hint with the label's whole text back in place, so the next play (the next
+    /// level's) types all of it again even when this one was stopped halfway.
+    void Stop() override;
+
+private:
+    std::string typing;  // the whole text of the play in progress
 };
 
 }  // namespace Norvex::UI

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputPump.h"
@@ -89,6 +91,103 @@ TEST_F(InputPumpTest, ATapOnAButtonClicksIt) {
     pump.ScheduleTap(5, {20, 20});  // beside the button
     for (int i = 0; i < 7; ++i) Step();
     EXPECT_EQ(clicks, 1);
+}
+
+// Space and the south button stand in for a finger: holding either holds the pointer at the
+// anchor, the last one let go lifts it, and Left/Right or the stick slide it while it is held.
+TEST_F(InputPumpTest, KeysAndPadButtonsStandInForAFinger) {
+    engine::StandInFinger finger;
+    finger.pressKeys = {Key::Space};
+    finger.pressButtons = {engine::PadButton::South};
+    finger.leftKeys = {Key::Left};
+    finger.rightKeys = {Key::Right};
+    finger.anchor = {0.5f, 0.25f};
+    finger.speed = 600.0f;
+    pump.SetStandInFinger(finger);
+
+    pump.Push(InputEvent::KeyPress(Key::Space));
+    EXPECT_EQ(Step(), "DH-");
+    EXPECT_EQ(Input::PointerPosition(), glm::vec2(360, 320));
+    EXPECT_TRUE(Input::PointerFromKeys());
+    pump.Push(InputEvent::KeyPress(Key::Right));
+    Step();
+    EXPECT_FLOAT_EQ(Input::PointerPosition().x, 370.0f);  // 600 pixels a second for 1/60 s
+    pump.Push(InputEvent::KeyRelease(Key::Right));
+    pump.Push(InputEvent::PadPress(engine::PadButton::South));
+    pump.Push(InputEvent::PadAxisTo(engine::PadAxis::LeftX, -1.0f));
+    pump.Push(InputEvent::KeyRelease(Key::Space));
+    EXPECT_EQ(Step(), "-H-");  // the pad still holds it
+    EXPECT_FLOAT_EQ(Input::PointerPosition().x, 360.0f);
+    pump.Push(InputEvent::PointerUpAt({50, 50}));  // a mouse let go elsewhere: the pad's finger stays down
+    EXPECT_EQ(Step(), "-H-");
+    pump.Push(InputEvent::PadRelease(engine::PadButton::South));
+    EXPECT_EQ(Step(), "--U");
+    EXPECT_FALSE(Input::PointerFromKeys());
+
+    // A press and release within one frame are still two frames for the pointer.
+    pump.Push(InputEvent::KeyPress(Key::Space));
+    pump.Push(InputEvent::KeyRelease(Key::Space));
+    EXPECT_EQ(Step(), "DH-");
+    EXPECT_EQ(Step(), "--U");
+
+    // The mouse's own press is the mouse's: Space neither lifts nor moves it.
+    pump.Push(InputEvent::PointerDownAt({100, 100}));
+    Step();
+    pump.Push(InputEvent::KeyPress(Key::Space));
+    pump.Push(InputEvent::KeyRelease(Key::Space));
+    EXPECT_EQ(Step(), "-H-");
+    EXPECT_EQ(Step(), "-H-");
+    EXPECT_EQ(Input::PointerPosition(), glm::vec2(100, 100));
+}
+
+TEST_F(InputPumpTest, PadButtonsAxesAndFocusAreThisFramesState) {
+    pump.Push(InputEvent::PadPress(engine::PadButton::Start));
+    pump.Push(InputEvent::PadAxisTo(engine::PadAxis::LeftY, 0.5f));
+    pump.Push(InputEvent::FocusChange(false));
+    Step();
+    EXPECT_TRUE(Input::PadDown(engine::PadButton::Start));
+    EXPECT_TRUE(Input::PadHeld(engine::PadButton::Start));
+    EXPECT_FLOAT_EQ(Input::PadAxisValue(engine::PadAxis::LeftY), 0.5f);
+    EXPECT_FALSE(Input::HasFocus());
+    EXPECT_TRUE(Input::FocusChanged());
+    pump.Push(InputEvent::PadRelease(engine::PadButton::Start));
+    Step();
+    EXPECT_TRUE(Input::PadUp(engine::PadButton::Start));
+    EXPECT_FALSE(Input::PadHeld(engine::PadButton::Start));
+    EXPECT_FALSE(Input::FocusChanged());
+    EXPECT_FALSE(Input::HasFocus());
+    pump.Push(InputEvent::FocusChange(true));
+    Step();
+    EXPECT_TRUE(Input::HasFocus());
+}
+
+// Losing the focus pauses: the clocks stand still and no component runs; the next press ends
+// the pause and goes no further, so it starts nothing.
+TEST_F(InputPumpTest, LosingTheFocusPausesUntilAPressThatGoesNoFurther) {
+    struct Counter : engine::Component {
+        void Update() override { ++updates; }
+        int updates = 0;
+    };
+    auto* counter = engine::GameObject::Create("counter")->AddComponent<Counter>();
+    engine::Application::SetPauseOnFocusLoss(true);
+    Step();
+    pump.Push(InputEvent::FocusChange(false));
+    Step();
+    ASSERT_TRUE(engine::Application::Paused());
+    const int updates = counter->updates;
+    const double clock = engine::Time::UnscaledTime();
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(counter->updates, updates);
+    EXPECT_EQ(engine::Time::UnscaledTime(), clock);
+
+    pump.Push(InputEvent::FocusChange(true));
+    Step();
+    EXPECT_TRUE(engine::Application::Paused());  // the focus alone does not resume: a press does
+    pump.Push(InputEvent::PointerDownAt({10, 10}));
+    EXPECT_EQ(Step(), "-H-");
+    EXPECT_FALSE(engine::Application::Paused());
+    EXPECT_EQ(counter->updates, updates + 1);
+    engine::Application::SetPauseOnFocusLoss(false);
 }
 
 }  // namespace

@@ -32,6 +32,30 @@ TEST(InputScriptTest, LinesBecomeEventsByFrame) {
     EXPECT_EQ(script.events[6].second.text, "hello there");
 }
 
+TEST(InputScriptTest, PadAndFocusLinesBecomeEvents) {
+    const auto script = engine::InputScript::Parse(
+        "10 pad start\n"
+        "20 paddown South\n"
+        "25 padaxis LeftX -0.5\n"
+        "30 padup South\n"
+        "40 focus off\n"
+        "41 focus on\n");
+    ASSERT_FALSE(script.error) << *script.error;
+    ASSERT_EQ(script.events.size(), 7u);
+    const std::pair<std::uint64_t, Kind> expected[] = {{10, Kind::PadDown}, {11, Kind::PadUp}, {20, Kind::PadDown}, {25, Kind::PadMove},
+                                                       {30, Kind::PadUp},   {40, Kind::Focus}, {41, Kind::Focus}};
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(script.events[i].first, expected[i].first) << i;
+        EXPECT_EQ(script.events[i].second.kind, expected[i].second) << i;
+    }
+    EXPECT_EQ(script.events[0].second.button, engine::PadButton::Start);
+    EXPECT_EQ(script.events[2].second.button, engine::PadButton::South);
+    EXPECT_EQ(script.events[3].second.axis, engine::PadAxis::LeftX);
+    EXPECT_FLOAT_EQ(script.events[3].second.value, -0.5f);
+    EXPECT_EQ(script.events[5].second.value, 0.0f);
+    EXPECT_EQ(script.events[6].second.value, 1.0f);
+}
+
 TEST(InputScriptTest, ABadLineNamesItsNumberAndWhatIsWrong) {
     const std::pair<const char*, const char*> cases[] = {
         {"10 tap 1 2\nx tap 1 2\n", "line 2: expected a frame number"},
@@ -40,6 +64,10 @@ TEST(InputScriptTest, ABadLineNamesItsNumberAndWhatIsWrong) {
         {"5 key Hyper\n", "line 1: unknown key 'Hyper'"},
         {"5 jump\n", "line 1: unknown action 'jump'"},
         {"5\n", "line 1: expected an action"},
+        {"5 pad Turbo\n", "line 1: unknown pad button 'Turbo'"},
+        {"5 padaxis LeftX 3\n", "line 1: 'padaxis' expects a value from -1 to 1"},
+        {"5 padaxis Wheel 0.5\n", "line 1: unknown pad axis 'Wheel'"},
+        {"5 focus maybe\n", "line 1: 'focus' expects on or off"},
     };
     for (const auto& [text, message] : cases) {
         const auto script = engine::InputScript::Parse(text);

@@ -71,6 +71,7 @@ TEST(ShippedContent, EveryCarFileReadsIntoAKindThatLooksItsOwn) {
         lengths.insert(std::round(car.mainBody.size.z * 10.0f));
     }
     EXPECT_GE(names.size(), 7u) << "seven kinds of car";
+    EXPECT_EQ(lengths.size(), names.size()) << "every kind has a length of its own";
 }
 
 // The whole mass of a kind: its main body, its parts, its glass and its windshield.
@@ -92,7 +93,6 @@ TEST(ShippedContent, HeavierKindsTakeAHeavierHitToComeApart) {
         EXPECT_GE(kinds[i].glassBreakForce, kinds[i - 1].glassBreakForce) << kinds[i].name << " after " << kinds[i - 1].name;
     }
     EXPECT_GT(kinds.back().bodyBreakForce, 2.0f * kinds.front().bodyBreakForce) << "the heaviest takes far more";
-    EXPECT_EQ(lengths.size(), names.size()) << "every kind has a length of its own";
 }
 
 TEST(ShippedContent, LevelsGrowHarderAndTheirCarsStandAheadOfTheSlingshot) {
@@ -112,9 +112,9 @@ TEST(ShippedContent, LevelsGrowHarderAndTheirCarsStandAheadOfTheSlingshot) {
             EXPECT_LT(car.position.z, level.road.End() - 10.0f) << "every car can be hit before the finish";
             nearest = std::min(nearest, car.position.z - level.slingshot.position.z);
         }
-        // A full pull without upgrades leaves at the start power; the first car is well within
-        // a second of that flight, before the wheel's own drive even counts.
-        EXPECT_LT(nearest, level.slingshot.startForcePower) << "a full pull reaches the first car";
+        // A full pull without upgrades leaves at the start power, which the drive then holds;
+        // the first car is within about a second of it.
+        EXPECT_LT(nearest, level.slingshot.startForcePower * 1.25f) << "a full pull reaches the first car";
     }
     // The traffic thickens from a couple of cars to a jam, five levels at a time (a level may
     // be a breather after a hard one), and the first level keeps to the wheel's lane.

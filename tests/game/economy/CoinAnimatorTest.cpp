@@ -31,7 +31,7 @@ protected:
         container = Norvex::UI::UiBuilder::Element("RewardCoin", &canvas->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                                    {0.0f, -100.0f}, {80.0f, 80.0f});
         Frames(1, Frame);
-        animator = BuildCoinAnimator(*engine::GameObject::Create("CoinAnimator"), *target, settings);
+        animator = BuildCoinAnimator(*engine::GameObject::Create("CoinAnimator"), *target, *pools, settings);
         Frames(1, Frame);
     }
     int Idle() const { return pools->IdleCount(animator->coinAsset->GetGameObject()); }

@@ -48,8 +48,8 @@ protected:
         engine::RectTransform* counter = Norvex::UI::UiBuilder::Element("CoinsUI", &canvas->GetTransform(), {1.0f, 1.0f},
                                                                         {1.0f, 1.0f}, {-30.0f, -150.0f}, {62.0f, 62.0f});
         // The game's own coin flight: ten coins that take about a second and a half to land.
-        engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
-        BuildCoinAnimator(*engine::GameObject::Create("CoinAnimator"), *counter);
+        auto* pools = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
+        BuildCoinAnimator(*engine::GameObject::Create("CoinAnimator"), *counter, *pools);
         win = Norvex::UI::BuildWinScreen(&canvas->GetTransform(), nullptr);
         auto* place = dynamic_cast<engine::RectTransform*>(
             win->GetTransform().Find(std::string("Content/Card/") + Norvex::UI::RewardPlaceName));

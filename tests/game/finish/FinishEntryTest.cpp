@@ -105,5 +105,42 @@ TEST_F(FinishTest, TheWheelIsEasedToTheCentreOnlyFromFarOffIt) {
     }
 }
 
+// The entry takes a fast wheel down to the entry speed, and the braking track after the push
+// lets the bar decide how far it gets: an empty bar stops it on the first segments, a full one
+// carries it to the last, against the end block and no further.
+class EntryAndPush : public FinishTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EntryAndPush, TheEntrySlowsTheWheelAndTheBarSetsHowFarThePushCarriesIt) {
+    const bool tapping = GetParam();
+    engine::GameObject::Create("Time")->AddComponent<SlowmotionController>()->FixedTimeStep = 1.0f / 60.0f;
+    BuildScreens();
+    FinishSetup setup = CompactSetup();
+    setup.entrySpeed = 8.0f;
+    setup.pushForceMinMax = {0.0f, 60.0f};
+    setup.fullPushReach = 1.1f;
+    setup.wallCount = 0;  // the brake alone, no bricks in the way
+    BuildLevel(setup);
+    Frames(2);
+    Glide(40.0f);
+    RunUntilWheelAt(-1.0f);
+    FinishAreaTrigger& trigger = *finish->finishCameraTrigger;
+    for (int i = 0; i < 30 && !trigger.IsTapping(); ++i) Frames(1);
+    ASSERT_TRUE(trigger.IsTapping());
+    EXPECT_LE(glm::length(body->Velocity()), 8.0f + 1e-3f) << "taken in at the entry speed";
+    for (int frame = 0; trigger.IsTapping(); ++frame) {
+        if (tapping && frame % 2 == 0) engine::InputPump::Current().Push(engine::InputEvent::PointerDownAt({360.0f, 300.0f}));
+        if (tapping && frame % 2 == 1) engine::InputPump::Current().Push(engine::InputEvent::PointerUpAt({360.0f, 300.0f}));
+        Frames(1);
+    }
+    for (int i = 0; i < 60 * 20 && levelEnds.empty(); ++i) Frames(1);
+    ASSERT_EQ(levelEnds, std::vector<bool>{true});
+    const int reached = finish->ReachedSegmentNumber();
+    if (tapping) EXPECT_EQ(reached, static_cast<int>(finish->segments.size())) << "a full bar reaches the last segment";
+    else EXPECT_LE(reached, 2) << "an empty bar stops on the first segments";
+    EXPECT_LE(wheel->GetTransform().Position().z + wheel->HalfLength(), finish->EndBlockZ() + 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, EntryAndPush, ::testing::Values(false, true));
+
 }  // namespace
 }  // namespace finishtest

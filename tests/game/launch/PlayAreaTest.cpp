@@ -130,10 +130,11 @@ TEST_F(PlayArea, AWheelThatCameBackInTimeOrWonFirstIsNotLost) {
     EXPECT_EQ(ends, std::vector<bool>{true});
 }
 
-// The shipped first level with Power at 20: a full release aimed well to the side throws the
-// wheel over the kerb into the field. The level is lost within seconds, the lose screen shows
-// and analytics hear of the failure; the saved level stays.
-TEST_F(PlayArea, AWideShotOnTheShippedLevelEndsItLostWithTheLoseScreen) {
+// The shipped first level with Power at 20: a full release aimed to the side, and then a
+// knock (a wreck can throw the wheel so) that sends it over the kerb into the field. The level
+// is lost within moments, the lose screen shows and analytics hear of the failure; the saved
+// level stays.
+TEST_F(PlayArea, AWheelThrownOffTheShippedLevelEndsItLostWithTheLoseScreen) {
     engine::Prefs::Close();
     const fs::path runDir = dataDir / "wide";
     gametest::WriteFile(runDir / "prefs.json",
@@ -155,11 +156,18 @@ TEST_F(PlayArea, AWideShotOnTheShippedLevelEndsItLostWithTheLoseScreen) {
             input.Schedule(60 + static_cast<std::uint64_t>(i), engine::InputEvent::PointerMoveTo({360.0f + 17.0f * i, 900.0f}));
         input.Schedule(180, engine::InputEvent::PointerUpAt({530.0f, 900.0f}));
         runtime.LoadScene(0);
+        constexpr int KnockFrame = 200;
         int frame = 1;
-        for (; frame <= 60 * 30 && losses.empty(); ++frame) runtime.Frame(1.0 / 60.0);
+        for (; frame <= 60 * 30 && losses.empty(); ++frame) {
+            runtime.Frame(1.0 / 60.0);
+            if (frame == KnockFrame) {
+                ASSERT_TRUE(losses.empty()) << "a shot on the road is still in play";
+                LevelController::Instance()->Wheel()->Body()->SetVelocity({24.0f, 9.0f, 20.0f});
+            }
+        }
         ASSERT_EQ(losses.size(), 1u) << "the level never ended";
         EXPECT_EQ(losses[0], PlayAreaLoss::OffRoad);
-        EXPECT_LT(frame, 180 + 60 * 3) << "within a few seconds of the release";
+        EXPECT_LT(frame, KnockFrame + 60 * 2) << "within moments of leaving the road";
         const Wheel* wheel = LevelController::Instance()->Wheel();
         EXPECT_GT(std::abs(wheel->GetTransform().Position().x), 4.0f) << "beside the road";
         runtime.Frame(1.0 / 60.0);

@@ -153,19 +153,31 @@ TEST_F(SlingshotLaunch, TheLineOfPointsShowsFromTheAimToTheReleaseAlongTheFireDi
     Press();
     Run(2);
     EXPECT_TRUE(holder->ActiveInHierarchy());
-    // Untilted, every point lies on the fire line, between its own place and its successor's.
+    // Every point lies on the tilted fire line, between its own place and its successor's;
+    // where that line has gone under the road the point lies on the road right above it.
     const engine::Transform& fire = slingshot->FirePoint()->GetTransform();
-    const glm::quat untilt = glm::angleAxis(glm::radians(-SlingshotTrajectoryVisualizer::TiltDegrees), glm::vec3(1.0f, 0.0f, 0.0f));
+    const glm::quat tilt = glm::angleAxis(glm::radians(SlingshotTrajectoryVisualizer::TiltDegrees), glm::vec3(1.0f, 0.0f, 0.0f));
+    const glm::vec3 origin = tilt * fire.Position();
+    const glm::vec3 direction = tilt * fire.Forward();
+    const float floor = line.GetTransform().Position().y + line.minHeightAboveBase;
     const float spacing = line.pointDistance * line.drawDistance;
+    int onTheRoad = 0;
     for (int i = 0; i < n; ++i) {
         const engine::GameObject& point = *points[static_cast<std::size_t>(i)];
         ASSERT_TRUE(point.ActiveInHierarchy()) << "point " << i << " is drawn";
-        const glm::vec3 along = untilt * point.GetTransform().Position() - fire.Position();
-        const float t = glm::dot(along, fire.Forward());
-        EXPECT_NEAR(glm::length(along - fire.Forward() * t), 0.0f, 1e-3f) << "point " << i;
+        const glm::vec3 p = point.GetTransform().Position();
+        const float t = (p.z - origin.z) / direction.z;
+        glm::vec3 expected = origin + direction * t;
+        if (expected.y < floor) {
+            expected.y = floor;
+            ++onTheRoad;
+        }
+        EXPECT_NEAR(glm::distance(p, expected), 0.0f, 1e-3f) << "point " << i;
         EXPECT_GE(t, spacing * static_cast<float>(i) - 1e-3f) << "point " << i;
         EXPECT_LE(t, spacing * static_cast<float>(i + 1) + 1e-3f) << "point " << i;
     }
+    EXPECT_GT(onTheRoad, 0) << "the line meets the road and runs on along it";
+    EXPECT_LT(onTheRoad, n) << "and starts above it, at the wheel";
     Lift();
     Run(1);
     EXPECT_FALSE(holder->ActiveInHierarchy()) << "hidden from the release on";

@@ -1,6 +1,7 @@
 // The wheel's force model and feedback: no drive before its first ground contact however
 // fast it flies, then drive, the speed cap and the pull toward the nearest car; the speed
-// read-out never shows more than the cap; one take-off shake per flight; smoke on contact.
+// read-out never shows more than the cap, keeps its size on screen in a close-up and goes when
+// the level ends; one take-off shake per flight; smoke on contact.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Haptics.h"
+#include "engine/render/TextLabel.h"
+#include "game/core/GameC.h"
 #include "game/gameplay/launch/LaunchLayers.h"
 
 namespace {
@@ -138,6 +141,34 @@ TEST(WheelReadout, ShowsTheSpeedRoundedToAWholeNumber) {
     EXPECT_EQ(WheelUI::SpeedText(42.4f), "42 KM\\H");
     EXPECT_EQ(WheelUI::SpeedText(42.5f), "43 KM\\H");
     EXPECT_EQ(WheelUI::SpeedText(50.0f), "50 KM\\H");
+}
+
+TEST_F(WheelRun, TheReadOutKeepsItsSizeOnScreenInACloseUpAndGoesWhenTheLevelEnds) {
+    GameC* game = engine::GameObject::Create("Game")->AddComponent<GameC>();
+    BuildAll();
+    LaunchFull();
+    Run(70);  // faded in
+    engine::TextLabel& label = *wheel.ui->speedText;
+    ASSERT_TRUE(label.Enabled());
+    rig->SetTraget(nullptr, PointOfView::Follow);  // the camera stays where the test puts it
+    engine::Transform& display = wheel.ui->GetTransform();
+    engine::Transform& camera = rig->GetTransform();
+    const float full = wheel.ui->fullSizeDistance;
+    float farScale = 0.0f;
+    for (float distance : {2.0f * full, full, 0.25f * full}) {
+        SCOPED_TRACE(distance);
+        camera.SetPosition(display.Position() - glm::vec3(0.0f, 0.0f, distance));
+        Run(1);
+        // The label's height on screen goes as its scale over its distance.
+        const float onScreen = display.LocalScale().y / glm::distance(display.Position(), camera.Position());
+        if (distance == 2.0f * full) farScale = display.LocalScale().y;
+        else EXPECT_NEAR(onScreen, farScale / full, 0.05f * farScale / full) << "no bigger than at the full-size distance";
+    }
+    EXPECT_LT(display.LocalScale().y, 0.5f * farScale) << "shrunk in the close-up";
+
+    game->OnLevelEnd.Raise(true);
+    Run(1);
+    EXPECT_FALSE(label.Enabled()) << "the end screen shows alone";
 }
 
 TEST_F(WheelRun, ATakeOffShakesOncePerFlight) {

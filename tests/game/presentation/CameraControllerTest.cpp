@@ -1,6 +1,8 @@
 // The camera rig: the start view snaps, every other view glides by its rates once per
 // physics step, crash views film from a random side, the full crash view blends in from its
-// last offsets for one step, and the wheel size pushes the start view back. Also the two
+// last offsets for one step, the wheel size pushes the start view back and scales the aim
+// view, the follow and crash views never turn their target out of the picture, and the crash
+// views' watch tells a view of the wheel or a car from one of grass. Also the two
 // field-of-view helpers: the speed-driven field of view and the constant width.
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "engine/render/Screen.h"
 #include "game/presentation/CameraConstantWidth.h"
 #include "game/presentation/CameraController.h"
+#include "game/presentation/CrashViewWatch.h"
 #include "game/presentation/FieldOfViewController.h"
 #include "game/presentation/PresentationTuning.h"
 
@@ -148,6 +151,63 @@ TEST_F(CameraControllerTest, EachWheelSizeLevelMovesTheStartViewAQuarterUnitBack
     rig->SetTraget(wheel, PointOfView::Start);
     EXPECT_EQ(rig->MetaOffset(), glm::vec3(0.0f));
     ExpectNear(Rig().Position(), atLevel0);
+}
+
+TEST_F(CameraControllerTest, TheFollowAndCrashViewsKeepTheTargetInThePictureWhileTheyTurn) {
+    const float limit = 30.0f * rig->subjectFrameShare;  // no game camera: half of 60 degrees
+    for (PointOfView view : {PointOfView::Follow, PointOfView::Crash, PointOfView::CrashFull, PointOfView::Aim}) {
+        SCOPED_TRACE(static_cast<int>(view));
+        Point(view).rotationSpeed = 0.5f;  // a turn far too slow to keep up by itself
+        // The rig beside the target and facing away from it, as a crash view leaves it.
+        Rig().SetPositionAndRotation(wheelAt + glm::vec3(6.0f, 2.0f, 5.0f), engine::Transform::FromEuler({0.0f, 90.0f, 0.0f}));
+        rig->SetTraget(wheel, view);
+        Frames(1, Step);
+        const float off = glm::degrees(std::acos(glm::dot(Rig().Forward(), glm::normalize(wheelAt - Rig().Position()))));
+        if (view == PointOfView::Aim) EXPECT_GT(off, 60.0f) << "the aim view turns at its own pace";
+        else EXPECT_LE(off, limit + 0.01f) << "the target stays in the picture";
+    }
+}
+
+TEST_F(CameraControllerTest, TheAimViewFramesAGrownWheelByItsSize) {
+    CameraController::CameraPoint& aim = Point(PointOfView::Aim);
+    aim.moveSpeed = 1000.0f;
+    for (float scale : {1.0f, 2.0f}) {
+        rig->aimOffsetScale = scale;
+        rig->SetTraget(wheel, PointOfView::Aim);
+        Frames(1, Step);
+        ExpectNear(Rig().Position(), wheelAt + aim.possitionOffset * scale);
+    }
+    // Other views keep their offsets.
+    Point(PointOfView::Follow).moveSpeed = 1000.0f;
+    rig->SetTraget(wheel, PointOfView::Follow);
+    Frames(1, Step);
+    ExpectNear(Rig().Position(), wheelAt + Point(PointOfView::Follow).possitionOffset);
+}
+
+TEST_F(CameraControllerTest, TheCrashWatchSeesASubjectOnlyWhenEnoughOfItsBoxIsOnScreenInFront) {
+    engine::Screen::SetSize(720, 1280);
+    auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(60.0f);
+    auto box = [](glm::vec3 centre, float half) {
+        engine::Aabb b;
+        b.Encapsulate(centre - glm::vec3(half));
+        b.Encapsulate(centre + glm::vec3(half));
+        return b;
+    };
+    struct Case {
+        const char* what;
+        engine::Aabb subject;
+        bool held;
+    };
+    for (const Case& c : {Case{"ahead", box({0.0f, 0.0f, 10.0f}, 1.0f), true},
+                          Case{"behind", box({0.0f, 0.0f, -10.0f}, 1.0f), false},
+                          Case{"off to the side", box({30.0f, 0.0f, 10.0f}, 1.0f), false},
+                          Case{"a speck far away", box({0.0f, 0.0f, 400.0f}, 0.2f), false},
+                          Case{"reaching past the camera", box({0.0f, -1.5f, 0.0f}, 2.0f), true},
+                          Case{"an empty box", engine::Aabb{}, false}})
+        EXPECT_EQ(CrashViewWatch::ViewHoldsSubject(*camera, {c.subject}, 0.001f), c.held) << c.what;
+    EXPECT_TRUE(CrashViewWatch::ViewHoldsSubject(*camera, {box({0.0f, 0.0f, -10.0f}, 1.0f), box({0.0f, 0.0f, 10.0f}, 1.0f)}, 0.001f))
+        << "any one subject will do";
 }
 
 TEST(CameraConstantWidthFov, TheVerticalAngleOfAHorizontalAngle) {

@@ -186,4 +186,14 @@ TEST_F(SlowmotionTriggerTest, HittingTheNextCarInSlowMotionKeepsTheCameraOnTheNe
     EXPECT_EQ(engine::Time::FixedDeltaTime(), launchtest::Step) << "back on the base step";
 }
 
+TEST_F(SlowmotionTriggerTest, ACarHitJustBeforeTheFinishLeavesTheFinishItsView) {
+    triggers[0]->OnTriggerEnter(*wheelCollider);
+    Run(1);
+    // The wheel reaches the finish within the tenth of a second before the cut to the crash.
+    rig->SetTraget(&wheel.wheel->GetGameObject(), PointOfView::Finish);
+    Run(200);
+    EXPECT_EQ(rig->CurrentView(), PointOfView::Finish) << "neither the crash nor its hand-back took over";
+    EXPECT_EQ(rig->Target(), &wheel.wheel->GetGameObject());
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include "game/ui/MenuUI.h"
 #include "game/ui/SettingsUI.h"
 #include "game/ui/qa/QAConsole.h"
+#include "game/presentation/CameraController.h"
+#include "game/presentation/WorldUILayer.h"
 #include "game/ui/qa/QAConsoleBuilder.h"
 
 namespace screentest {
@@ -133,6 +135,18 @@ TEST_F(QAConsoleTest, TogglesComeBackToTheirFirstStateAndCoinsGoThroughTheStored
     const bool readoutShown = console->FPSCounter->ActiveSelf();
     Tap(CentreOf(*console->showFPSButton));
     EXPECT_NE(console->FPSCounter->ActiveSelf(), readoutShown);
+
+    // The world's labels are drawn by the rig's interface camera alone, so switching it off hides them.
+    CameraController* rig = CameraController::Instance();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(rig->UICamera(), nullptr);
+    EXPECT_EQ(rig->UICamera()->CullingMask(), PresentationLayers::WorldUIMask);
+    EXPECT_EQ(rig->mainCamera->CullingMask() & PresentationLayers::WorldUIMask, 0u) << "the game camera leaves them out";
+    for (const auto& [enabled, label] : {std::pair{false, "Show World UI"}, std::pair{true, "Hide World UI"}}) {
+        Tap(CentreOf(*console->showHideWorldUIButton));
+        EXPECT_EQ(rig->UICamera()->Enabled(), enabled);
+        EXPECT_EQ(console->showHideWorldUIText->GetText(), label);
+    }
 
     int seenCoins = -1;
     SLS::Data()->Game.Coins.OnValueChanged.Subscribe([&](int coins) { seenCoins = coins; });

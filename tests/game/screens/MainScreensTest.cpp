@@ -4,8 +4,11 @@
 #include "ScreenTestSupport.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/core/PlayerStats.h"
+#include "game/core/PoolManager.h"
 #include "game/core/SLS.h"
 #include "game/core/SaveLoadSystem.h"
+#include "game/economy/CoinAnimator.h"
 #include "game/presentation/SlowmotionController.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/LoseUI.h"
@@ -87,6 +90,31 @@ TEST_F(MainScreens, WinScreenFadesInOnRealTimePlaysItsEffectAndContinueGoesOn) {
     EXPECT_EQ(Header().levelText->GetText(), "Level 2");
     Frames(30);
     EXPECT_FALSE(Shown(Win()));
+}
+
+TEST_F(MainScreens, TheWinScreensCoinBurstFliesWithTheMainScenesOwnPools) {
+    // The main scene as the game builds it: no pool manager made ahead by the test.
+    StartPlaying();
+    CoinAnimator* animator = CoinAnimator::Instance();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(animator->coinAsset.Get(), nullptr);
+    const engine::GameObject& icon = animator->coinAsset->GetGameObject();
+    PoolManager* pools = PoolManager::Instance();
+    const int idle = pools->IdleCount(icon);
+    ASSERT_GE(idle, CoinAnimator::CoinCount) << "the coin icons have a pool of the main scene";
+
+    const int before = SLS::Data()->Game.Coins.Value();
+    PlayerStats::BonusMultiplier = 2.0f;
+    PlayerStats::CollectedCoins = 0;
+    game->LevelEnd(true);
+    int mostInFlight = 0;
+    for (int i = 0; i < 240; ++i) {
+        Frames(1);
+        mostInFlight = std::max(mostInFlight, idle - pools->IdleCount(icon));
+    }
+    EXPECT_EQ(mostInFlight, CoinAnimator::CoinCount) << "ten coins fly to the counter";
+    EXPECT_EQ(pools->IdleCount(icon), idle) << "and every one lands back in its pool";
+    EXPECT_EQ(SLS::Data()->Game.Coins.Value(), before + 200);
 }
 
 TEST_F(MainScreens, LoseScreenShowsOnALossAndRestartsTheSameLevel) {

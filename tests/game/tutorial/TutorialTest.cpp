@@ -1,10 +1,11 @@
-// The hints: the controller steps through its list on touches, the first level's hand goes
-// at the first touch and stays away on later levels, the finish bar plays its tapping hand,
-// and the figure eight the steering hand traces.
+// The hints: the controller steps through its list on touches, every level shows the hold
+// hint until the first touch and the release hint while the finger holds, the finish bar plays
+// its tapping hand, and the figure eight the steering hand traces.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "../GameTestSupport.h"
@@ -15,7 +16,9 @@
 #include "game/core/GameC.h"
 #include "game/core/InputSystem.h"
 #include "game/gameplay/finish/FinishProgressUIBuilder.h"
+#include "game/gameplay/launch/PullPowerBarBuilder.h"
 #include "game/ui/FinishProgressUI.h"
+#include "game/ui/PullPowerProgressUI.h"
 #include "game/ui/tutorial/BernoulliLemniscate.h"
 #include "game/ui/tutorial/TapTapTutorial.h"
 #include "game/ui/tutorial/TutorialController.h"
@@ -77,49 +80,66 @@ TEST_F(TutorialTest, TheControllerStepsOnTouchesHidesOnReleasesAndStartsOverOnEv
     }
 }
 
-TEST_F(TutorialTest, TheFirstLevelHandGoesAtTheFirstTouchAndNeverShowsOnLaterLevels) {
-    TutorialController* controller = BuildFirstLevelTutorial(&canvas->GetTransform());
-    engine::Transform* hand = controller->GetTransform().Find("Tutorial_HoldToMove");
-    ASSERT_NE(hand, nullptr);
-    engine::GameObject& hint = hand->GetGameObject();
+TEST_F(TutorialTest, EveryLevelShowsTheHoldHintThenTheReleaseHintWhileTheFingerHolds) {
+    engine::RectTransform* place = Norvex::UI::UiBuilder::Centred("PullPowerProgressUI", &canvas->GetTransform(), {}, {64.0f, 560.0f});
+    PullPowerProgressUI* bar = BuildPullPowerBar(place);
+    TutorialController* controller = BuildLevelTutorial(&canvas->GetTransform(), bar);
+    engine::Transform* hold = controller->GetTransform().Find("Tutorial_Hold");
+    engine::Transform* release = controller->GetTransform().Find("Tutorial_Release");
+    ASSERT_NE(hold, nullptr);
+    ASSERT_NE(release, nullptr);
+    auto* holdCaption = hold->Find("Tutorial_TypeText")->GetGameObject().GetComponentInChildren<engine::Text>(true);
+    ASSERT_NE(holdCaption, nullptr);
+    auto showing = [&] {
+        return std::pair{hold->GetGameObject().ActiveInHierarchy(), release->GetGameObject().ActiveInHierarchy()};
+    };
     Frames(2);
-    EXPECT_FALSE(hint.ActiveSelf()) << "nothing before the level loads";
+    EXPECT_EQ(showing(), std::pair(false, false)) << "nothing before a level loads";
 
-    game->OnLevelStartLoading.Raise(1);
-    EXPECT_TRUE(hint.ActiveSelf());
-    Frames(30);
-    EXPECT_TRUE(hint.ActiveSelf()) << "the hand waits for the player";
-    input->OnTouch.Raise();
-    EXPECT_FALSE(hint.ActiveSelf());
-    input->OnRelease.Raise();
-    input->OnTouch.Raise();
-    EXPECT_FALSE(hint.ActiveSelf()) << "one hint only";
-
-    game->OnLevelStartLoading.Raise(2);
-    EXPECT_FALSE(hint.ActiveSelf());
-    input->OnTouch.Raise();
-    EXPECT_FALSE(hint.ActiveSelf());
-
-    game->OnLevelStartLoading.Raise(1);
-    EXPECT_TRUE(hint.ActiveSelf()) << "a replay of the first level shows it again";
+    for (int level : {1, 2, 7}) {
+        SCOPED_TRACE(level);
+        game->OnLevelStartLoading.Raise(level);
+        EXPECT_EQ(showing(), std::pair(true, false)) << "the hold hint waits for the first touch";
+        Frames(8);  // stopped halfway through typing its caption
+        input->OnTouch.Raise();
+        EXPECT_EQ(showing(), std::pair(false, true)) << "while the finger holds: when to let go";
+        EXPECT_EQ(holdCaption->GetText(), "HOLD TO PULL") << "a caption stopped halfway types all of it next time";
+        Frames(30);
+        EXPECT_EQ(showing(), std::pair(false, true));
+        input->OnRelease.Raise();
+        EXPECT_EQ(showing(), std::pair(false, false)) << "gone with the release";
+        input->OnTouch.Raise();  // the taps of the finish
+        EXPECT_EQ(showing(), std::pair(false, false));
+        input->OnRelease.Raise();
+    }
+    // The release hint's marker circles the bar's top marker.
+    engine::Transform* orbit = release->Find("Tutorial_DragToMove");
+    EXPECT_EQ(orbit, nullptr) << "the marker lives on the bar, not under the step";
+    EXPECT_NE(bar->maxPowerTipImage->GetTransform().Find("Tutorial_DragToMove"), nullptr);
 }
 
-TEST_F(TutorialTest, TheHoldHandPressesAndSlidesWhileShown) {
-    TutorialController* controller = BuildFirstLevelTutorial(&canvas->GetTransform());
-    auto* hand = dynamic_cast<engine::RectTransform*>(controller->GetTransform().Find("Tutorial_HoldToMove/Hand"));
+TEST_F(TutorialTest, TheHeldHandPressesAndLiftsButNeverDragsSideways) {
+    TutorialController* controller = BuildLevelTutorial(&canvas->GetTransform());
+    auto* hand = dynamic_cast<engine::RectTransform*>(controller->GetTransform().Find("Tutorial_Release/Tutorial_HoldToMove/Hand"));
     ASSERT_NE(hand, nullptr);
     Frames(1);
     game->OnLevelStartLoading.Raise(1);
-    float minScale = 1.0f, minPivot = 0.5f, maxPivot = 0.5f;
+    input->OnTouch.Raise();
+    float minScale = 1.0f, maxScale = 0.0f, minPivot = 0.5f, maxPivot = 0.5f;
     for (int i = 0; i < 200; ++i) {
         Frames(1);
         minScale = std::min(minScale, hand->LocalScale().x);
+        maxScale = std::max(maxScale, hand->LocalScale().x);
         minPivot = std::min(minPivot, hand->Pivot().x);
         maxPivot = std::max(maxPivot, hand->Pivot().x);
     }
-    EXPECT_NEAR(minScale, 0.8f, 1e-3f);
-    EXPECT_NEAR(minPivot, 0.0f, 1e-3f);
-    EXPECT_NEAR(maxPivot, 1.0f, 1e-3f);
+    EXPECT_NEAR(minScale, 0.8f, 1e-3f) << "pressed";
+    EXPECT_NEAR(maxScale, 1.0f, 1e-3f) << "and let go";
+    // The slide runs along the hand's own x: turned upright and a few units long, it is a bob.
+    const glm::vec3 slide = hand->Rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+    EXPECT_NEAR(std::abs(slide.y), 1.0f, 1e-4f) << "no sideways drag";
+    EXPECT_LE((maxPivot - minPivot) * hand->SizeDelta().x, 30.0f);
+    EXPECT_GT(maxPivot - minPivot, 0.9f) << "the held finger still moves";
 }
 
 TEST_F(TutorialTest, TheFinishBarPlaysItsTappingHandWhileShownAndStopsItAtTheHide) {

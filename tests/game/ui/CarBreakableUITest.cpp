@@ -1,5 +1,6 @@
-// The destruction display: broken-off parts pop up as icons one at a time on real time, and a
-// level start puts every icon on display back in its pool and forgets what was queued.
+// The destruction display: broken-off parts pop up as icons one at a time on real time, a
+// level's end takes them off the screen for the win or lose screen, and a level start puts
+// every icon on display back in its pool and forgets what was queued.
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,27 @@ TEST_F(CarBreakableUITest, LevelStartReturnsEveryIconOnDisplayOnceAndDropsTheQue
     CarBreakable::OnPartDestroed.Raise(Part(9));
     Frames(10, Frame);
     EXPECT_EQ(Shown().size(), 1u);
+}
+
+TEST_F(CarBreakableUITest, TheEndOfALevelTakesTheIconsOffUntilTheNextStart) {
+    for (bool playerWin : {true, false}) {
+        SCOPED_TRACE(playerWin);
+        game->OnLevelStartLoading.Raise(1);
+        for (int n = 0; n < 6; ++n) CarBreakable::OnPartDestroed.Raise(Part(n));
+        Frames(52, Frame);
+        ASSERT_FALSE(Shown().empty());
+        game->OnLevelEnd.Raise(playerWin);
+        EXPECT_TRUE(Shown().empty()) << "nothing scrolls over the end screen";
+        ExpectEachIdleOnce();
+        CarBreakable::OnPartDestroed.Raise(Part(7));  // a part that comes loose after the end
+        Frames(64 * 2, Frame);
+        EXPECT_TRUE(Shown().empty());
+        game->OnLevelStartLoading.Raise(2);
+        CarBreakable::OnPartDestroed.Raise(Part(8));
+        Frames(10, Frame);
+        EXPECT_EQ(Shown().size(), 1u) << "the next level shows its own parts";
+        game->OnLevelStartLoading.Raise(3);
+    }
 }
 
 }  // namespace

@@ -103,6 +103,23 @@ TEST_F(UiGameTest, PopUpDriftsAndFadesOnRealTimeAndANewMessageReplacesTheRunning
     EXPECT_FLOAT_EQ(label->Color().a, 0.0f);
 }
 
+TEST_F(UiGameTest, APopUpAskedForNearAnEdgeIsMovedInUntilItReadsWhole) {
+    engine::RectTransform* holder = Element("popup", {720.0f, 1280.0f});
+    engine::Text* label = Label("message", holder);
+    label->SetFontSize(44.0f);
+    auto* popUp = holder->GetGameObject().AddComponent<PopUpTextController>();
+    Frames(1);
+    for (float x : {40.0f, 680.0f, 360.0f}) {
+        SCOPED_TRACE(x);
+        popUp->Show("Not Enough Money", {x, 300.0f, 0.0f});
+        const float half = 0.5f * label->PreferredSize().x;
+        const float centre = label->GetTransform().Position().x;
+        EXPECT_GE(centre - half, 0.0f) << "not cut at the left edge of the screen";
+        EXPECT_LE(centre + half, 720.0f) << "not cut at the right edge";
+        if (x == 360.0f) EXPECT_FLOAT_EQ(centre, x) << "a message with room stays where it was asked for";
+    }
+}
+
 TEST_F(UiGameTest, FloatingElementFloatsOnceAndEasesBackToWhereItStood) {
     engine::RectTransform* rect = Element("badge");
     rect->SetAnchoredPosition({0.0f, 40.0f});

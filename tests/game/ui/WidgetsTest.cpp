@@ -1,5 +1,5 @@
 // The ready-made widgets a scene may place: the loading caption, the progress bar, the stage
-// tracker and the row of stars.
+// tracker and the row of stars, and the stars a won level earns.
 
 #include "UiTestSupport.h"
 #include "engine/ui/SpriteMaker.h"
@@ -8,6 +8,7 @@
 #include "game/ui/StageProgress.h"
 #include "game/ui/StarsUI.h"
 #include "game/ui/TextFormat.h"
+#include "game/ui/WinStars.h"
 
 namespace uigametest {
 namespace {
@@ -67,6 +68,17 @@ TEST_F(UiGameTest, ProgressBarFillsWithATweenAndSaysHowFarItIs) {
     bar->format = "{0} %";
     bar->ResetProgress();
     EXPECT_EQ(bar->text->GetText(), "0 %");
+}
+
+TEST(WinStars, CountTheShareOfTheLevelsCarsWrecked) {
+    struct Case {
+        int wrecked, cars, stars;
+    };
+    for (const Case& c : {Case{0, 4, 0}, Case{1, 4, 0}, Case{2, 4, 1}, Case{3, 4, 2}, Case{4, 4, 3}, Case{1, 3, 1},
+                          Case{2, 3, 2}, Case{3, 3, 3}, Case{1, 1, 3}, Case{0, 1, 0}, Case{0, 0, 3}, Case{6, 4, 3},
+                          Case{-1, 4, 0}})
+        EXPECT_EQ(Norvex::UI::StarsForWreckedCars(c.wrecked, c.cars, 3), c.stars) << c.wrecked << " of " << c.cars;
+    EXPECT_EQ(Norvex::UI::StarsForWreckedCars(2, 4, 0), 0) << "a row without stars";
 }
 
 TEST_F(UiGameTest, StagesAndStarsShowTheirLooks) {
