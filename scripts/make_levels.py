@@ -199,7 +199,7 @@ LEVELS = [
      [prop("cones", 0, 16, True), prop("crate", 0, 110, True), prop("crate", 0, 220, True), prop("barrels", 0, 330, True)],
      finish(22, 8, 2, multipliersStep=0.21)),
     ("Big Pile-up", "day", 360,
-     convoy([B, S, H, V, P, S, H, T, S, V, H], C, 28, 4.0, 5),
+     convoy([B, S, H, V, P, S, H, T, S, V, H], C, 28, 6.0, 5),
      [prop("bump", 0, 16), prop("crate", 0, 26, True), prop("barrels", 0, 250, True)],
      finish(23, 8, 2)),
     ("Night Works", "night", 440,
