@@ -58,6 +58,7 @@ void Schedule(const std::optional<engine::InputScript>& script, engine::Runtime&
 // The engine demo: no content, no save data, just the scene and the frame loop.
 int RunDemo(const Options& options, const std::optional<engine::InputScript>& script) {
     engine::Runtime runtime;
+    engine::Random::Seed(options.seed);
     engine::AppShell shell(ShellOptionsOf(options));
     if (!shell.Open(runtime)) return Fail(shell.Error(), 1);
     Schedule(script, runtime);
@@ -87,7 +88,6 @@ int CheckContentFolder(const std::filesystem::path& contentDir) {
 int RunGame(const Options& options, const char* argv0) {
     engine::Log::SetMinimumLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
     engine::LogConsole::SetEcho(options.verbose);
-    engine::Random::Seed(options.seed);
 
     std::optional<engine::InputScript> script;
     if (!options.inputScript.empty()) {
@@ -110,6 +110,7 @@ int RunGame(const Options& options, const char* argv0) {
     if (options.checkContent) return CheckContentFolder(contentDir);
 
     engine::Runtime runtime;
+    engine::Random::Seed(options.seed);
     std::vector<engine::SceneEntry> scenes;
     try {
         scenes = BuildSceneList(contentDir);

@@ -1,6 +1,7 @@
 #pragma once
-// Application-wide settings the game asks of the platform: target frame rate, quit, and the
-// pause a window takes when it loses the focus.
+// Settings the game asks of the platform: target frame rate, quit, and the pause a window takes
+// when it loses the focus. They belong to the run: a new run in the same process has no quit
+// request and no target, is not paused and does not pause on a focus loss until told to.
 
 #include "engine/core/Event.h"
 
@@ -14,9 +15,6 @@ public:
     /// Asks the program to end after the current frame.
     static void Quit();
     static bool QuitRequested();
-    /// Clears the quit request (a new run in the same process, as tests do).
-    static void ResetQuit();
-
     /// While paused, frames run only their input step and drawing: no clock moves, no physics,
     /// no component or routine runs. Raises PauseChanged when the state changes (sound goes
     /// quiet there, a pause card shows).

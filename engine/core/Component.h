@@ -65,6 +65,16 @@ public:
     void Listen(Event<Args...>& event, F&& fn) {
         Listening().Connect(event, std::forward<F>(fn), Life());
     }
+    /// The same for the current run's event of a RunEvent.
+    template <class C, class... Args>
+    void Listen(const RunEvent<Args...>& event, void (C::*method)(Args...)) {
+        Listen(event.Current(), method);
+    }
+    template <class F, class... Args>
+        requires std::is_invocable_v<F&, Args...>
+    void Listen(const RunEvent<Args...>& event, F&& fn) {
+        Listen(event.Current(), std::forward<F>(fn));
+    }
 
     /// Shortcut for GetGameObject().GetComponent<T>(). `Owner` only defers the call to where
     /// GameObject is complete: a file that forgot GameObject.h fails to compile, not to link.

@@ -7,10 +7,11 @@
 namespace engine {
 
 namespace {
-std::vector<LogConsoleEntry>& Store() {
-    static std::vector<LogConsoleEntry> entries;
-    return entries;
-}
+// The entries of the run; the echo is the program's choice and holds for every run.
+struct Entries {
+    std::vector<LogConsoleEntry> list;
+};
+std::vector<LogConsoleEntry>& Store() { return RunLocal<Entries>().list; }
 bool echo = false;
 
 const char* ColorName(LogColor c) {

@@ -1,6 +1,7 @@
 #pragma once
 // The in-game log console's entries (key, value, category, colour), kept in memory. The
 // on-screen panel reads them; with --verbose each entry is echoed to stderr as it comes.
+// The entries belong to the run: a new run starts with none.
 
 #include <string>
 #include <string_view>

@@ -22,6 +22,7 @@
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogText.h"
+#include "engine/core/RunState.h"
 
 namespace engine {
 
@@ -59,12 +60,18 @@ struct Store {
     bool backupReported = false;     // a backup that cannot be refreshed was logged
     int lockFd = -1;
     unsigned long temporaryCounter = 0;
+
+    Store() = default;
+    Store(Store&&) = default;
+    Store& operator=(Store&&) = default;
+    // A run that ends with its store still open gives up its data folder with it.
+    ~Store() {
+        if (lockFd >= 0) ::close(lockFd);
+    }
 };
 
-Store& S() {
-    static Store store;
-    return store;
-}
+// The store of the current run: opened by the run, closed when it ends at the latest.
+Store& S() { return RunLocal<Store>(); }
 
 fs::path FilePath() { return S().dir / "prefs.json"; }
 fs::path BackupPath() { return S().dir / "prefs.json.bak"; }
@@ -355,8 +362,10 @@ void Prefs::Open(const fs::path& dataDir) {
 }
 
 void Prefs::Close() {
-    if (S().lockFd >= 0) ::close(S().lockFd);
-    S() = Store{};
+    Store& s = S();
+    if (s.lockFd >= 0) ::close(s.lockFd);
+    s.lockFd = -1;
+    s = Store{};
 }
 
 bool Prefs::IsOpen() { return S().open; }

@@ -7,6 +7,9 @@
 // One program at a time owns a data folder (an advisory lock on prefs.lock). A run that
 // cannot own it, or whose prefs.json cannot be opened, reads what it can and saves nothing,
 // leaving every file as it found it; it says so in one log line.
+//
+// The store belongs to the run (the current runtime): a run opens its own, and the end of the
+// run closes it if the run did not.
 
 #include <filesystem>
 #include <string>

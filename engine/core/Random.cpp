@@ -1,15 +1,21 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/RunState.h"
+
 namespace engine {
 
 namespace {
-// splitmix64-seeded xoshiro256**: small, fast and the same on every platform.
-std::uint64_t s[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0x2545F4914F6CDD1Dull};
+// splitmix64-seeded xoshiro256**: small, fast and the same on every platform. Each run has its
+// own source, starting from this state until the run seeds it.
+struct Source {
+    std::uint64_t s[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0x2545F4914F6CDD1Dull};
+};
 
 std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) {
+    std::uint64_t(&s)[4] = RunLocal<Source>().s;
     std::uint64_t z = seed;
     for (auto& word : s) {
         z += 0x9E3779B97F4A7C15ull;
@@ -21,6 +27,7 @@ void Random::Seed(std::uint64_t seed) {
 }
 
 std::uint64_t Random::Next() {
+    std::uint64_t(&s)[4] = RunLocal<Source>().s;
     const std::uint64_t result = Rotl(s[1] * 5, 7) * 9;
     const std::uint64_t t = s[1] << 17;
     s[2] ^= s[0];

@@ -1,5 +1,6 @@
 #pragma once
-// The one seeded random source behind all game randomness, so a seed replays a game.
+// The one seeded random source behind all game randomness, so a seed replays a game. It
+// belongs to the run: every run starts from the same state until it is seeded.
 
 #include <cstdint>
 

@@ -34,6 +34,8 @@ Runtime::Runtime() : previous(current) {
 }
 
 Runtime::~Runtime() {
+    // Whatever the teardown reaches through RunLocal is this run's.
+    current = this;
     Shutdown();
     // Free prefabs and every remaining scene before the runtime goes away (transforms let go
     // of each other as they are freed, so the order does not matter).
@@ -42,6 +44,9 @@ Runtime::~Runtime() {
         s->rootHoles = 0;
         s->objects.clear();
     }
+    // While its values go, the run's state still answers RunLocal.
+    runState->Clear();
+    runState.reset();
     current = previous;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -115,6 +116,9 @@ public:
         AddSubsystem(raw);
         return *raw;
     }
+    /// The state of this run (RunLocal reads the current runtime's): made with the runtime,
+    /// destroyed with it after every object is gone, so the next run starts clean.
+    RunState& State() { return *runState; }
     TimeState& GetTime() { return time; }
     const TimeState& GetTime() const { return time; }
     /// Components currently running (enabled and active), in execution then creation order.
@@ -214,6 +218,7 @@ private:
     std::vector<Subsystem*> subsystems;
     std::vector<std::unique_ptr<Subsystem>> ownedSubsystems;
     TimeState time;
+    std::unique_ptr<RunState> runState = std::make_unique<RunState>();
     Runtime* previous = nullptr;
     bool shuttingDown = false;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/RunEvent.h"
 
 namespace engine {
 
@@ -33,6 +34,17 @@ public:
         requires std::is_invocable_v<F&, Args...>
     void Connect(Event<Args...>& event, F&& fn, std::shared_ptr<Lifeline> guard = nullptr) {
         connections.push_back(event.Connect(std::function<void(Args...)>(std::forward<F>(fn)), std::move(guard)));
+    }
+
+    /// The same for the current run's event of a RunEvent.
+    template <class C, class... Args>
+    void Connect(const RunEvent<Args...>& event, C* object, void (C::*method)(Args...)) {
+        Connect(event.Current(), object, method);
+    }
+    template <class F, class... Args>
+        requires std::is_invocable_v<F&, Args...>
+    void Connect(const RunEvent<Args...>& event, F&& fn, std::shared_ptr<Lifeline> guard = nullptr) {
+        Connect(event.Current(), std::forward<F>(fn), std::move(guard));
     }
 
     /// Removes every subscription of this set.

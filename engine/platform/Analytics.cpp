@@ -20,9 +20,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool initialized = false;
-bool writeFailed = false;      // an event could not be written since Init
-bool failureReported = false;  // the present run of failing writes was logged
+// The state of one run: a new run has not initialised analytics and lost nothing.
+struct State {
+    bool initialized = false;
+    bool writeFailed = false;      // an event could not be written since Init
+    bool failureReported = false;  // the present run of failing writes was logged
+};
+State& Run() { return RunLocal<State>(); }
 
 const char* StatusName(ProgressionStatus status) {
     switch (status) {
@@ -34,9 +38,9 @@ const char* StatusName(ProgressionStatus status) {
 }
 
 void WriteFailure(const std::filesystem::path& path, const std::string& reason) {
-    writeFailed = true;
-    if (failureReported) return;
-    failureReported = true;
+    Run().writeFailed = true;
+    if (Run().failureReported) return;
+    Run().failureReported = true;
     Log::Error("analytics: cannot append to '" + Printable(path.string()) + "': " + reason + "; events are dropped");
 }
 
@@ -67,21 +71,21 @@ void Append(Json line) {
         WriteFailure(path, std::strerror(written ? errno : error));
         return;
     }
-    failureReported = false;
+    Run().failureReported = false;
 }
 
 }  // namespace
 
 void Analytics::Init() {
-    initialized = true;
-    writeFailed = false;
-    failureReported = false;
+    Run().initialized = true;
+    Run().writeFailed = false;
+    Run().failureReported = false;
     Append(Json{{"event", "init"}});
 }
 
-bool Analytics::IsInitialized() { return initialized; }
+bool Analytics::IsInitialized() { return Run().initialized; }
 
-bool Analytics::WriteFailed() { return writeFailed; }
+bool Analytics::WriteFailed() { return Run().writeFailed; }
 
 void Analytics::ProgressionEvent(ProgressionStatus status, std::string_view progression01,
                                  std::string_view progression02) {

@@ -1,7 +1,8 @@
 #pragma once
 // Haptic pulses: light, medium and selection. One global switch decides whether a pulse
 // plays; a played pulse rumbles every connected game controller and is counted, so tests
-// can read what the player would have felt.
+// can read what the player would have felt. Switch and counts belong to the run: each run
+// starts switched on with nothing counted.
 
 namespace engine {
 
@@ -24,12 +25,10 @@ public:
     /// Plays `pulse` when enabled.
     static void Play(HapticPulse pulse);
 
-    /// Pulses of `pulse` kind played since the last reset.
+    /// Pulses of `pulse` kind played in this run.
     static int PlayedCount(HapticPulse pulse);
     /// Pulses of `pulse` kind asked for while switched off.
     static int SuppressedCount(HapticPulse pulse);
-    /// Sets every count to zero.
-    static void ResetCounts();
 };
 
 }  // namespace engine

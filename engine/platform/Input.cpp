@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/RunState.h"
 #include "engine/platform/InputState.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
 
-InputFrame& CurrentInputFrame() {
-    static InputFrame frame;
-    return frame;
-}
+InputFrame& CurrentInputFrame() { return RunLocal<InputFrame>(); }
 
 namespace {
 std::size_t Index(Key key) { return static_cast<std::size_t>(key) < KeyCount ? static_cast<std::size_t>(key) : 0; }

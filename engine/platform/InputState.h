@@ -35,7 +35,7 @@ struct InputFrame {
     std::vector<const void*> typists;  // who takes typed keys now (Input::SetTyping)
 };
 
-/// The state Input reads (one per process).
+/// The state Input reads (one per run: a new run starts with nothing pressed).
 InputFrame& CurrentInputFrame();
 
 }  // namespace engine

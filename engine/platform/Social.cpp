@@ -1,17 +1,21 @@
 #include "engine/platform/Social.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 
 namespace engine {
 
 namespace {
-bool initialized = false;
+// A new run has not initialised the social layer.
+struct State {
+    bool initialized = false;
+};
 }  // namespace
 
-bool Social::IsInitialized() { return initialized; }
+bool Social::IsInitialized() { return RunLocal<State>().initialized; }
 
 void Social::Init(std::function<void()> onInitialized) {
-    initialized = true;
+    RunLocal<State>().initialized = true;
     Log::Info("social: initialised");
     if (onInitialized) onInitialized();
 }

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/RunState.h"
+
 namespace engine {
 
 namespace {
-float chromaticAberration = 0.0f;
+// Each run starts with every effect off.
+struct Effects {
+    float chromaticAberration = 0.0f;
+};
+Effects& Run() { return RunLocal<Effects>(); }
 }  // namespace
 
-float PostProcessing::ChromaticAberration() { return chromaticAberration; }
-void PostProcessing::SetChromaticAberration(float intensity) { chromaticAberration = std::clamp(intensity, 0.0f, 1.0f); }
-void PostProcessing::Reset() { chromaticAberration = 0.0f; }
+float PostProcessing::ChromaticAberration() { return Run().chromaticAberration; }
+void PostProcessing::SetChromaticAberration(float intensity) { Run().chromaticAberration = std::clamp(intensity, 0.0f, 1.0f); }
 
 }  // namespace engine

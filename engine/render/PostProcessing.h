@@ -1,5 +1,6 @@
 #pragma once
-// Full-screen effects applied to the finished 3D frame before overlays.
+// Full-screen effects applied to the finished 3D frame before overlays; each run starts with
+// every effect off.
 
 namespace engine {
 
@@ -9,8 +10,6 @@ public:
     static float ChromaticAberration();
     /// Sets the strength, clamped to 0 .. 1; 0 switches the pass off.
     static void SetChromaticAberration(float intensity);
-    /// Every effect off.
-    static void Reset();
 };
 
 }  // namespace engine

@@ -2,25 +2,30 @@
 
 #include <algorithm>
 
+#include "engine/core/RunState.h"
+
 namespace engine {
 
 namespace {
-float renderScale = 1.0f;
-LightShadows shadowLimit = LightShadows::Soft;
-bool extraPassesEnabled = true;
-std::vector<ExtraPass>& PassList() {
-    static std::vector<ExtraPass> passes;
-    return passes;
-}
+// The switches of one run: each run starts at render scale 1, no shadow limit, extra passes
+// enabled and none added.
+struct Switches {
+    float renderScale = 1.0f;
+    LightShadows shadowLimit = LightShadows::Soft;
+    bool extraPassesEnabled = true;
+    std::vector<ExtraPass> passes;
+};
+Switches& Run() { return RunLocal<Switches>(); }
+std::vector<ExtraPass>& PassList() { return Run().passes; }
 }  // namespace
 
-float RenderPipeline::RenderScale() { return renderScale; }
-void RenderPipeline::SetRenderScale(float scale) { renderScale = std::clamp(scale, 0.1f, 2.0f); }
+float RenderPipeline::RenderScale() { return Run().renderScale; }
+void RenderPipeline::SetRenderScale(float scale) { Run().renderScale = std::clamp(scale, 0.1f, 2.0f); }
 
-LightShadows RenderPipeline::ShadowLimit() { return shadowLimit; }
-void RenderPipeline::SetShadowLimit(LightShadows limit) { shadowLimit = limit; }
-bool RenderPipeline::ExtraPassesEnabled() { return extraPassesEnabled; }
-void RenderPipeline::SetExtraPassesEnabled(bool enabled) { extraPassesEnabled = enabled; }
+LightShadows RenderPipeline::ShadowLimit() { return Run().shadowLimit; }
+void RenderPipeline::SetShadowLimit(LightShadows limit) { Run().shadowLimit = limit; }
+bool RenderPipeline::ExtraPassesEnabled() { return Run().extraPassesEnabled; }
+void RenderPipeline::SetExtraPassesEnabled(bool enabled) { Run().extraPassesEnabled = enabled; }
 
 void RenderPipeline::AddPass(ExtraPass pass) {
     if (ExtraPass* existing = FindPass(pass.name)) *existing = std::move(pass);
@@ -51,13 +56,6 @@ bool RenderPipeline::SetPassActive(std::string_view name, bool active) {
 
 void RenderPipeline::SetAllPassesActive(bool active) {
     for (ExtraPass& p : PassList()) p.active = active;
-}
-
-void RenderPipeline::Reset() {
-    renderScale = 1.0f;
-    shadowLimit = LightShadows::Soft;
-    extraPassesEnabled = true;
-    PassList().clear();
 }
 
 }  // namespace engine

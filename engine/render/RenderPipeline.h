@@ -1,7 +1,8 @@
 #pragma once
 // Pipeline-wide switches: the render scale (the 3D scene is drawn at this fraction of the
 // screen's size, then stretched to it), the most shadow a light casts, and the extra passes
-// that can be turned on and off.
+// that can be turned on and off. One set per run: each run starts at render scale 1, no
+// shadow limit, extra passes enabled and none added.
 
 #include <cstdint>
 #include <string>
@@ -57,9 +58,6 @@ public:
     static bool SetPassActive(std::string_view name, bool active);
     /// Switches every pass.
     static void SetAllPassesActive(bool active);
-
-    /// Render scale 1, no shadow limit, extra passes enabled and none added.
-    static void Reset();
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/RunState.h"
 #include "engine/render/Light.h"
 
 namespace engine {
@@ -23,10 +24,8 @@ struct Settings {
     Ref<Light> sun;
 };
 
-Settings& Current() {
-    static Settings settings;
-    return settings;
-}
+// Each run starts from the defaults; levels change them as they load.
+Settings& Current() { return RunLocal<Settings>(); }
 
 std::shared_ptr<Material> DefaultSky() {
     static std::shared_ptr<Material> sky = Material::SkyGradient(
@@ -63,7 +62,5 @@ void RenderSettings::SetShadowResolution(int t) { Current().shadowResolution = s
 
 Light* RenderSettings::Sun() { return Current().sun.Get(); }
 void RenderSettings::SetSun(Light* light) { Current().sun = light; }
-
-void RenderSettings::Reset() { Current() = Settings{}; }
 
 }  // namespace engine

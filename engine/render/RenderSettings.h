@@ -1,6 +1,6 @@
 #pragma once
-// Scene-wide look: ambient light, the sky, fog and the colour shadows take. One set for the
-// whole program; levels change it when they load. Reset() restores the defaults.
+// Scene-wide look: ambient light, the sky, fog and the colour shadows take. One set per run
+// (each run starts from the defaults); levels change it when they load.
 
 #include <memory>
 
@@ -59,9 +59,6 @@ public:
     /// The light used as the sun (nullptr: the first running directional light).
     static Light* Sun();
     static void SetSun(Light* light);
-
-    /// Restores every default.
-    static void Reset();
 };
 
 }  // namespace engine

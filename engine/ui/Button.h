@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/RunEvent.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
@@ -23,7 +24,7 @@ public:
     /// Raised on a click while the button is interactable.
     Event<> onClick;
     /// Raised on the click of any button, before its own onClick.
-    static inline Event<> OnAnyClick;
+    static inline RunEvent<> OnAnyClick;
 
     /// The button's own switch; off refuses clicks and shows the disabled tint.
     bool Interactable() const { return interactable; }

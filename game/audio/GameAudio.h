@@ -34,7 +34,7 @@ public:
     std::vector<GameSound> sounds;
 
     /// Raised for every sound played through Play, with or without a device.
-    static inline engine::Event<const SoundCue&> OnPlayed;
+    static inline engine::RunEvent<const SoundCue&> OnPlayed;
 
     /// Plays `name` (at `position` when it is heard in the world). `strength` is the speed a
     /// speed-following sound follows; `pitch` multiplies the sound's own.

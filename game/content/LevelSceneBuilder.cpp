@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "game/core/LevelController.h"
 #include "game/core/PoolManager.h"
 #include "game/economy/CoinCollect.h"
@@ -23,8 +24,8 @@ namespace {
 using engine::GameObject;
 
 // The effect and coin templates every car of every level shares. Pools are keyed by their
-// template, so one set per run keeps the pools from growing a new one each level; a new run
-// (its templates gone with the old runtime) makes a new set.
+// template, so one set per run keeps the pools from growing a new one each level; the set
+// belongs to the run, so a new run makes its own.
 struct SharedCarTemplates {
     engine::Ref<ParticlePoolObject> hitEffect;
     engine::Ref<ParticlePoolObject> glassBreakEffect;
@@ -33,7 +34,7 @@ struct SharedCarTemplates {
 };
 
 const SharedCarTemplates& CarTemplates(int coinToAdd) {
-    static SharedCarTemplates templates;
+    SharedCarTemplates& templates = engine::RunLocal<SharedCarTemplates>();
     if (!templates.hitEffect || !templates.glassBreakEffect || !templates.smoke) {
         const CarEffects effects = CarEffects::Make();
         templates.hitEffect = effects.hitEffect;

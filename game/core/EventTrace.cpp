@@ -11,6 +11,7 @@
 #include "engine/core/FileWrite.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogText.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "game/core/GameC.h"
 
@@ -20,12 +21,18 @@ struct Output {
     int fd = -1;
     std::filesystem::path file;
     bool failed = false;  // a line was lost: reported once, and the run's exit status says so
+
+    Output() = default;
+    Output(Output&&) = default;
+    Output& operator=(Output&&) = default;
+    // A run that ends with its trace still open closes the file with it.
+    ~Output() {
+        if (fd >= 0) ::close(fd);
+    }
 };
 
-Output& Trace() {
-    static Output output;
-    return output;
-}
+// The trace of the current run: a new run has none open and has lost nothing.
+Output& Trace() { return engine::RunLocal<Output>(); }
 
 void Failure(const std::string& reason) {
     Output& out = Trace();
@@ -40,6 +47,7 @@ void Failure(const std::string& reason) {
 bool EventTrace::Open(const std::filesystem::path& file) {
     Close();
     Output& out = Trace();
+    out.fd = -1;
     out = Output{};
     out.file = file;
     std::string problem;

@@ -4,7 +4,7 @@
 // engine's frame count, "time" the real (unscaled) clock in seconds; events without an
 // argument have no "arg". The component sits in the main scene and writes only while a
 // trace file is open. Each line is written straight to the file, so a line the disk refuses
-// is seen at once.
+// is seen at once. The trace belongs to the run: the end of the run closes it at the latest.
 
 #include <filesystem>
 #include <optional>

@@ -37,7 +37,7 @@ public:
     engine::Sequence sequence;
 
     /// Raised by every award as it pays, with the coins paid.
-    static inline engine::Event<int> OnCoinsPaid;
+    static inline engine::RunEvent<int> OnCoinsPaid;
 
     /// Pays the coins and starts the receipt.
     void Collect();

@@ -34,7 +34,7 @@ public:
     int levelReward = 100;
 
     /// Raised whenever a reward reaches the balance, with the coins paid.
-    static inline engine::Event<int> OnAnyRewardPaid;
+    static inline engine::RunEvent<int> OnAnyRewardPaid;
 
     /// The smallest whole number of coins not below `multiplier` x `coins`. The multiplier
     /// counts to four decimals, so the float noise of a summed multiplier (2.0000002 for

@@ -54,7 +54,7 @@ public:
     /// Raised when a purchase is refused for lack of coins.
     engine::Event<> OnPurchaseFailed;
     /// Raised after every purchase of any button, with the upgrade bought (for run records).
-    static inline engine::Event<UpgradeType> OnAnyPurchaseSuccessful;
+    static inline engine::RunEvent<UpgradeType> OnAnyPurchaseSuccessful;
 
     /// The save record of this button's upgrade, looked up on every use (nullptr without a save system).
     ::UpgradeData* UpgradeData() const;

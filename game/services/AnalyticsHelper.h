@@ -27,5 +27,7 @@ public:
     static void IncrementLevel();
 
 private:
-    static inline bool _levelWasStarted = false;
+    /// True between a start and its completion or failure, in the current run (a new run has
+    /// no level begun).
+    static bool& _levelWasStarted();
 };

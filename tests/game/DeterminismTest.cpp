@@ -1,7 +1,9 @@
 // A run of the game is a function of its seed and its input: the shipped content, run headless
 // twice in one process with the same seed and the same scripted input, ends in the same state
-// of every object, bit for bit. State left behind by the first run (statics, singletons,
-// static events, pools) or anything read from the clock shows up here as a difference.
+// of every object, bit for bit. Nothing is reset between the two runs: state left behind by
+// the first (statics, singletons, static events, pools, render settings, the input frame, the
+// preference store) or anything read from the clock shows up here as a difference, in the
+// objects or in what each run starts from.
 
 #include <gtest/gtest.h>
 
@@ -11,15 +13,13 @@
 #include <vector>
 
 #include "GameTestSupport.h"
+#include "RunStateDescription.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/InputPump.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/Screen.h"
 #include "game/bot/RunObjects.h"
 #include "game/content/SceneList.h"
-#include "game/services/AnalyticsHelper.h"
 #include "support/TransformHash.h"
 
 namespace {
@@ -30,6 +30,8 @@ constexpr int LateFrame = 600;
 
 /// The state of one run at the frames it was sampled.
 struct RunResult {
+    std::string start;        // what the run starts from beside its objects
+    std::string end;          // the same after its last frame
     std::uint64_t early = 0;  // frame 1: the main scene only
     std::uint64_t late = 0;   // LateFrame
     std::vector<std::string> lateObjects;
@@ -52,17 +54,14 @@ protected:
     // screen, a release and a few taps, LateFrame frames of 1/60 s.
     RunResult Run(std::uint64_t seed, const std::string& name, bool bot = false, int frames = LateFrame) {
         const fs::path runDir = dataDir / name;
-        engine::Prefs::Close();
         fs::remove_all(runDir);
-        engine::Prefs::Open(runDir);
-        AnalyticsHelper::Init();
-        engine::RenderSettings::Reset();
-        engine::Screen::SetSize(720, 1280);
-        engine::Random::Seed(seed);
 
         RunResult result;
         {
             engine::Runtime runtime;
+            result.start = gametest::DescribeRunState();
+            engine::Prefs::Open(runDir);
+            engine::Random::Seed(seed);
             std::vector<engine::SceneEntry> scenes = BuildSceneList(fs::path(ROADWRECK_SOURCE_DIR) / "content");
             if (bot) AddRunObjects(scenes, {.autoplay = true});
             runtime.SetBuildList(std::move(scenes));
@@ -83,9 +82,9 @@ protected:
             result.late = testsupport::HashTransforms(runtime);
             result.lateObjects = testsupport::DescribeTransforms(runtime);
             result.loadedScenes = runtime.LoadedSceneCount();
+            result.end = gametest::DescribeRunState();
             runtime.Shutdown();
         }
-        engine::RenderSettings::Reset();
         return result;
     }
 };
@@ -94,6 +93,8 @@ TEST_F(Determinism, TwoRunsWithTheSameSeedAndInputEndInTheSameState) {
     const RunResult first = Run(7, "first");
     const RunResult second = Run(7, "second");
 
+    EXPECT_EQ(first.start, second.start) << "the second run starts from what the first left behind";
+    EXPECT_EQ(first.end, second.end);
     ASSERT_EQ(first.loadedScenes, 2u) << "the main scene and the first level";
     EXPECT_NE(first.early, first.late) << "the hash sees the level that loaded";
     EXPECT_EQ(first.early, second.early);
@@ -107,6 +108,8 @@ TEST_F(Determinism, TwoBotRunsOverTheFirstLevelsEndInTheSameState) {
     constexpr int Frames = 1500;
     const RunResult first = Run(5, "bot-first", true, Frames);
     const RunResult second = Run(5, "bot-second", true, Frames);
+    EXPECT_EQ(first.start, second.start) << "the second run starts from what the first left behind";
+    EXPECT_EQ(first.end, second.end);
     EXPECT_EQ(first.late, second.late);
     ExpectSameObjects(first, second);
 }

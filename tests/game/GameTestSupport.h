@@ -1,6 +1,7 @@
 #pragma once
-// Shared pieces of the game tests: a fixture with its own runtime and a fresh preference
-// store in a temporary folder (engine log lines captured), and small file helpers.
+// Shared pieces of the game tests: a fixture with its own runtime (a new run: everything the
+// run keeps starts afresh) and a preference store of its own in a temporary folder (engine log
+// lines captured), and small file helpers.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
-#include "engine/core/LogConsole.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -29,11 +29,7 @@ class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
-        // Each test is a new run of the program: no level counts as started yet. With no
-        // store open this reaches no file.
-        AnalyticsHelper::Init();
         engine::Log::SetSink([this](engine::LogLevel, const std::string& line) { logLines.push_back(line); });
-        engine::LogConsole::Clear();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : name)
@@ -44,7 +40,6 @@ protected:
     }
     void TearDown() override {
         rt.Shutdown();
-        engine::Prefs::Close();
         std::filesystem::remove_all(dataDir);
         engine::Log::SetSink(nullptr);
         engine::Log::SetQuiet(false);

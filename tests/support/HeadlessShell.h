@@ -1,6 +1,6 @@
 #pragma once
-// A headless app shell (offscreen surface, real GL through Mesa) on a test's runtime, with the
-// global render settings reset around it. Tests that need it skip when no GL context can be
+// A headless app shell (offscreen surface, real GL through Mesa) on a test's runtime (whose
+// render settings start from the defaults). Tests that need it skip when no GL context can be
 // made; on the build machine one can.
 
 #include <memory>
@@ -8,9 +8,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/AppShell.h"
-#include "engine/render/PostProcessing.h"
-#include "engine/render/RenderPipeline.h"
-#include "engine/render/RenderSettings.h"
 
 namespace imagetest {
 
@@ -34,17 +31,12 @@ class HeadlessShell {
 public:
     /// Opens the shell on `rt`; check Opened() (and skip the test when it is false).
     explicit HeadlessShell(engine::Runtime& rt) {
-        ResetRenderState();
         engine::ShellOptions options;
         options.headless = true;
         options.width = Width;
         options.height = Height;
         shell = std::make_unique<engine::AppShell>(options);
         opened = shell->Open(rt);
-    }
-    ~HeadlessShell() {
-        shell.reset();
-        ResetRenderState();
     }
     HeadlessShell(const HeadlessShell&) = delete;
     HeadlessShell& operator=(const HeadlessShell&) = delete;
@@ -54,12 +46,6 @@ public:
     engine::AppShell& Shell() { return *shell; }
 
 private:
-    static void ResetRenderState() {
-        engine::RenderSettings::Reset();
-        engine::RenderPipeline::Reset();
-        engine::PostProcessing::Reset();
-    }
-
     std::unique_ptr<engine::AppShell> shell;
     bool opened = false;
 };

@@ -74,11 +74,11 @@ public:
 
     /// Raised when the wheel has entered any finish: the cars have stopped and the bricks are
     /// weighed, the first wall is about to come loose.
-    static inline engine::Event<> OnAnyFinishEntered;
+    static inline engine::RunEvent<> OnAnyFinishEntered;
     /// Raised when any finish looses a wall, with the wall's index.
-    static inline engine::Event<int> OnAnyWallLoosed;
+    static inline engine::RunEvent<int> OnAnyWallLoosed;
     /// Raised when the wheel reaches a segment of any finish, with the segment's multiplier.
-    static inline engine::Event<float> OnAnySegmentReached;
+    static inline engine::RunEvent<float> OnAnySegmentReached;
 
     /// Listens to the entry trigger and to a level lost meanwhile.
     void OnEnable() override;

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/tween/TransformTweens.h"
@@ -36,8 +37,15 @@ FinishProgressUI* FinishAreaTrigger::ProgressPanel() {
     return menu ? menu->FinishProgressUI() : nullptr;
 }
 
+engine::Ref<FinishAreaTrigger>& FinishAreaTrigger::tapping() {
+    struct Tapping {
+        engine::Ref<FinishAreaTrigger> trigger;
+    };
+    return engine::RunLocal<Tapping>().trigger;
+}
+
 FinishAreaTrigger* FinishAreaTrigger::Tapping() {
-    FinishAreaTrigger* trigger = tapping.Get();
+    FinishAreaTrigger* trigger = tapping().Get();
     return trigger && trigger->IsTapping() ? trigger : nullptr;
 }
 
@@ -84,7 +92,7 @@ void FinishAreaTrigger::OnTriggerEnter(engine::Collider& other) {
         }
         entering->SetFinish();
         tapTapRoutine = StartRoutine(TapTapRoutine(wheel));
-        tapping = this;
+        tapping() = this;
         FixWheelPosition(entering);
     }
     OnWheelEntered.Raise();

@@ -47,7 +47,7 @@ public:
     /// Raised once, when the wheel has entered (after it was set on the finish track).
     engine::Event<> OnWheelEntered;
     /// Raised when any finish's tap-tap phase ends, with the push the wheel was given.
-    static inline engine::Event<float> OnAnyWheelPushed;
+    static inline engine::RunEvent<float> OnAnyWheelPushed;
 
     /// Real seconds of tapping left.
     float TapTapTime() const { return tapTapTime; }
@@ -80,7 +80,8 @@ public:
 
 private:
     static FinishProgressUI* ProgressPanel();
-    static inline engine::Ref<FinishAreaTrigger> tapping;
+    /// The trigger of the current run whose tap-tap phase was started last.
+    static engine::Ref<FinishAreaTrigger>& tapping();
 
     float tapTapTime = 0.0f;
     float tapTapProgress = 0.0f;

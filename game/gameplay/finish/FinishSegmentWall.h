@@ -47,7 +47,7 @@ public:
     /// Raised when the wheel breaks into the wall.
     engine::Event<> OnWheelEntered;
     /// Raised when the wheel breaks through any wall, with where the wall stands.
-    static inline engine::Event<glm::vec3> OnAnyWallHit;
+    static inline engine::RunEvent<glm::vec3> OnAnyWallHit;
 
     /// Collects every rigid body below the wall again and gives each brickMass (run after
     /// the wall's bricks or brickMass change).

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -138,14 +140,32 @@ ParticlePoolObject* BuildSmokeAsset(const WheelSetup& setup) {
     return pooled;
 }
 
+// What the smoke template is made from.
+struct SmokeKey {
+    float width;
+    int burst;
+    engine::Color color;
+    bool operator==(const SmokeKey&) const = default;
+};
+
+// The smoke templates of the run, one per setup.
+struct SmokeTemplates {
+    std::vector<std::pair<SmokeKey, engine::Ref<ParticlePoolObject>>> made;
+};
+
 }  // namespace
 
 ParticlePoolObject* WheelSmokeAsset(const WheelSetup& setup) {
-    // One template per run: pools are keyed by their template, so a new one per level would
-    // grow a new pool every level.
-    static engine::Ref<ParticlePoolObject> asset;
-    if (!asset) asset = BuildSmokeAsset(setup);
-    return asset.Get();
+    // Pools are keyed by their template: levels whose wheels puff alike share one template
+    // (and one pool) instead of growing a pool each level, and a wheel that puffs otherwise
+    // gets a template of its own.
+    const SmokeKey key{setup.width, setup.smokeBurst, setup.smokeColor};
+    auto& made = engine::RunLocal<SmokeTemplates>().made;
+    for (const auto& [madeFrom, asset] : made)
+        if (madeFrom == key && asset) return asset.Get();
+    ParticlePoolObject* asset = BuildSmokeAsset(setup);
+    made.emplace_back(key, asset);
+    return asset;
 }
 
 WheelBuild BuildWheel(const WheelSetup& setup, engine::Transform* parent, const glm::vec3& position) {

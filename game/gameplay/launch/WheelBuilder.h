@@ -37,7 +37,8 @@ struct WheelBuild {
 /// with its axle along x. Built in a loading scene, it wakes with the scene.
 WheelBuild BuildWheel(const WheelSetup& setup, engine::Transform* parent, const glm::vec3& position);
 
-/// The smoke template of the run (made once per runtime from the first setup asked with).
+/// The run's smoke template for this setup (its width, burst and colour): made on the first
+/// ask with that setup, then shared.
 ParticlePoolObject* WheelSmokeAsset(const WheelSetup& setup);
 
 /// Puts `surface` (an object with a collider) on the ground layer and lets it puff `smoke`.

@@ -17,7 +17,7 @@
 class WheelCarHits : public engine::Component {
 public:
     /// Raised at each car's first hit: the car, the contact point and the impact speed.
-    static inline engine::Event<Car*, glm::vec3, float> OnAnyCarHit;
+    static inline engine::RunEvent<Car*, glm::vec3, float> OnAnyCarHit;
 
     /// A first contact with a car not yet hit raises OnAnyCarHit.
     void OnCollisionEnter(const engine::Collision& collision) override;

@@ -36,7 +36,6 @@ void WheelPlayArea::FixedUpdate() {
 
 void WheelPlayArea::Lose(PlayAreaLoss loss) {
     decided = true;
-    lost = true;
     OnAnyLevelLost.Raise(loss);
     if (GameC* game = GameC::Instance()) game->LevelEnd(false);
 }

@@ -9,7 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "engine/core/RunEvent.h"
 
 /// Why a wheel lost its level.
 enum class PlayAreaLoss {
@@ -38,12 +38,10 @@ public:
     float stillSeconds = 3.0f;
 
     /// Raised when a wheel loses its level, just before LevelEnd(false).
-    static inline engine::Event<PlayAreaLoss> OnAnyLevelLost;
+    static inline engine::RunEvent<PlayAreaLoss> OnAnyLevelLost;
 
     /// True while `position` lies inside the playing area.
     bool Contains(const glm::vec3& position) const;
-    /// True once this wheel has lost its level.
-    bool HasLost() const { return lost; }
 
     /// Listens to the level end and to the finish's segments.
     void OnEnable() override;
@@ -55,7 +53,6 @@ private:
 
     bool decided = false;
     bool segmentReached = false;
-    bool lost = false;
     float outsideTime = 0.0f;
     float stillTime = 0.0f;
 };

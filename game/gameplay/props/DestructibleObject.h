@@ -34,7 +34,7 @@ public:
     /// Lens pulse on shattering.
     ChromaticAberrationPreset chromaticAberrationPreset;
     /// Raised when any prop shatters, with where it stood.
-    static inline engine::Event<glm::vec3> OnAnyShattered;
+    static inline engine::RunEvent<glm::vec3> OnAnyShattered;
     /// False once shattered.
     bool interactable = true;
     /// The nodes below `fractured` (itself excluded) that were shown when the prop was made.

@@ -32,7 +32,7 @@ public:
     /// Plays the effect, hides the intact pane and shows the pieces moving with its velocity.
     void BreakWindshield();
     /// Raised when any windshield shatters, with where it is.
-    static inline engine::Event<glm::vec3> OnAnyWindshieldBroken;
+    static inline engine::RunEvent<glm::vec3> OnAnyWindshieldBroken;
     /// Takes the glass-break effect from its pool here and returns it after its duration.
     void SpawnGlassBreakEffect();
     /// Flashes every piece red and back.

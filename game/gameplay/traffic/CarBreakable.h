@@ -26,7 +26,7 @@ public:
     float checkTime = 3.0f;
 
     /// Raised once for each part of any car found loose within checkTime of its car's break.
-    static inline engine::Event<CarBreakablePart*> OnPartDestroed;
+    static inline engine::RunEvent<CarBreakablePart*> OnPartDestroed;
 
     /// Sets, joint by joint in order, the break force, the break torque (both `breakForce`)
     /// and the connected body.

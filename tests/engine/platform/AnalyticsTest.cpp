@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Analytics.h"
 #include "support/ChildProcess.h"
 
@@ -26,10 +27,8 @@ protected:
         fs::remove_all(dir);
         Prefs::Open(dir);
     }
-    void TearDown() override {
-        Prefs::Close();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { fs::remove_all(dir); }
+    engine::Runtime run;  // the run whose store and analytics the tests use
     fs::path dir;
 };
 

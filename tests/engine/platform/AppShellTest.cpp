@@ -46,7 +46,6 @@ std::filesystem::path TempFile(const std::string& name) {
 
 class AppShellTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::Application::ResetQuit(); }
     engine::Runtime rt;
 };
 
@@ -147,7 +146,6 @@ TEST_F(AppShellTest, TheConsoleKeyOpensTheLogConsoleOverTheFrame) {
                 ++(y < 640 * 45 / 100 ? changedTop : changedBottom);
     EXPECT_GT(changedTop, 360 * 200) << "the panel covers the top of the screen";
     EXPECT_EQ(changedBottom, 0);
-    engine::LogConsole::Clear();
 }
 
 }  // namespace

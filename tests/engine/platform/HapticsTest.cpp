@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Runtime.h"
 #include "engine/platform/Haptics.h"
 
 namespace {
@@ -8,24 +9,25 @@ using engine::HapticPulse;
 using engine::Haptics;
 
 TEST(HapticsTest, PulsesAreCountedByKindAndTheSwitchSilencesThem) {
-    Haptics::ResetCounts();
-    Haptics::SetEnabled(true);
-    Haptics::Light();
-    Haptics::Light();
-    Haptics::Medium();
-    Haptics::Selection();
-    Haptics::SetEnabled(false);
-    Haptics::Medium();
-    Haptics::Play(HapticPulse::Selection);
-    EXPECT_EQ(Haptics::PlayedCount(HapticPulse::Light), 2);
-    EXPECT_EQ(Haptics::PlayedCount(HapticPulse::Medium), 1);
-    EXPECT_EQ(Haptics::PlayedCount(HapticPulse::Selection), 1);
-    EXPECT_EQ(Haptics::SuppressedCount(HapticPulse::Medium), 1);
-    EXPECT_EQ(Haptics::SuppressedCount(HapticPulse::Selection), 1);
-    EXPECT_EQ(Haptics::SuppressedCount(HapticPulse::Light), 0);
-    Haptics::SetEnabled(true);
-    Haptics::ResetCounts();
-    EXPECT_EQ(Haptics::PlayedCount(HapticPulse::Light), 0);
+    {
+        engine::Runtime run;
+        Haptics::Light();
+        Haptics::Light();
+        Haptics::Medium();
+        Haptics::Selection();
+        Haptics::SetEnabled(false);
+        Haptics::Medium();
+        Haptics::Play(HapticPulse::Selection);
+        EXPECT_EQ(Haptics::PlayedCount(HapticPulse::Light), 2);
+        EXPECT_EQ(Haptics::PlayedCount(HapticPulse::Medium), 1);
+        EXPECT_EQ(Haptics::PlayedCount(HapticPulse::Selection), 1);
+        EXPECT_EQ(Haptics::SuppressedCount(HapticPulse::Medium), 1);
+        EXPECT_EQ(Haptics::SuppressedCount(HapticPulse::Selection), 1);
+        EXPECT_EQ(Haptics::SuppressedCount(HapticPulse::Light), 0);
+    }
+    engine::Runtime next;
+    EXPECT_TRUE(Haptics::Enabled()) << "a new run starts switched on";
+    EXPECT_EQ(Haptics::PlayedCount(HapticPulse::Light), 0) << "and has felt nothing";
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ using engine::Key;
 
 class InputPumpTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Screen::SetSize(720, 1280); }
     // One frame, then what Input says about the pointer: down, held, up.
     std::string Step() {
         rt.Frame(1.0 / 60);
@@ -187,7 +186,6 @@ TEST_F(InputPumpTest, LosingTheFocusPausesUntilAPressThatGoesNoFurther) {
     EXPECT_EQ(Step(), "-H-");
     EXPECT_FALSE(engine::Application::Paused());
     EXPECT_EQ(counter->updates, updates + 1);
-    engine::Application::SetPauseOnFocusLoss(false);
 }
 
 }  // namespace

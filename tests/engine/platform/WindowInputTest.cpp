@@ -54,8 +54,6 @@ protected:
     }
     void TearDown() override {
         shell.reset();
-        engine::Screen::SetMaxAspect(0.0f);
-        engine::Screen::SetSize(720, 1280);
     }
     engine::Runtime rt;
     std::unique_ptr<engine::AppShell> shell;

@@ -13,7 +13,6 @@ using engine::GameObject;
 
 class CameraTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Screen::SetSize(720, 1280); }
     Camera* MakeCamera(const char* name, glm::vec3 at, glm::vec3 lookAt) {
         GameObject* go = GameObject::Create(name);
         go->GetTransform().SetPosition(at);

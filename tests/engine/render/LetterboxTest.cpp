@@ -17,6 +17,7 @@ namespace {
 using engine::Screen;
 
 TEST(ScreenTest, ThePlayAreaIsTheWindowUpToTheWidestShapeAllowed) {
+    engine::Runtime run;  // the run whose screen this is
     struct Row {
         int windowWidth, windowHeight;
         int width, height, offsetX;
@@ -38,8 +39,6 @@ TEST(ScreenTest, ThePlayAreaIsTheWindowUpToTheWidestShapeAllowed) {
         EXPECT_EQ(Screen::OffsetY(), 0);
         EXPECT_EQ(Screen::Letterboxed(), r.width != r.windowWidth);
     }
-    Screen::SetMaxAspect(0.0f);
-    Screen::SetSize(720, 1280);
 }
 
 TEST(LetterboxTest, AWideWindowShowsThePlayAreaCentredBetweenDarkBars) {
@@ -64,8 +63,6 @@ TEST(LetterboxTest, AWideWindowShowsThePlayAreaCentredBetweenDarkBars) {
         EXPECT_LT(frame.At(5, y)[0] + frame.At(635, y)[0], 60) << "the bars are dark";
     }
     shell.Close();
-    Screen::SetMaxAspect(0.0f);
-    Screen::SetSize(720, 1280);
 }
 
 }  // namespace

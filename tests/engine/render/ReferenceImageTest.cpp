@@ -3,6 +3,9 @@
 #include <string>
 
 #include "HeadlessGl.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderSettings.h"
 #include "support/ReferenceImages.h"
 #include "TestScene.h"
 #include "engine/core/Transform.h"

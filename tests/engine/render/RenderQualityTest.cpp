@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/Runtime.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/gl/SurfacePrograms.h"
@@ -12,7 +13,7 @@ using engine::LightShadows;
 using engine::RenderPipeline;
 
 TEST(RenderQualityTest, PresetsSetThePipelineAndReadBack) {
-    RenderPipeline::Reset();
+    engine::Runtime run;  // the presets set this run's pipeline
     const engine::RenderQuality low = engine::RenderQuality::Low();
     EXPECT_GE(low.renderScale, 0.5f);
     EXPECT_LE(low.renderScale, 0.75f);
@@ -26,7 +27,6 @@ TEST(RenderQualityTest, PresetsSetThePipelineAndReadBack) {
     EXPECT_FLOAT_EQ(RenderPipeline::RenderScale(), 1.0f);
     EXPECT_EQ(RenderPipeline::ShadowLimit(), LightShadows::Soft);
     EXPECT_TRUE(RenderPipeline::ExtraPassesEnabled());
-    RenderPipeline::Reset();
 }
 
 // Each feature set names its own program: two sets sharing an index would draw with the wrong shader.

@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "HeadlessGl.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderSettings.h"
 #include "TestScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -183,7 +186,6 @@ TEST_F(RendererTest, ShadowsDarkenTowardTheShadowColourButNoFurther) {
     ExpectNear(PixelOf(Frames(), *cam, underBox), {204, 204, 204}, 2, "soft sun capped to none");
     EXPECT_EQ(GetRenderer().Stats().shadowMapSize, 0);
     EXPECT_EQ(GetRenderer().Stats().shadowCasters, 0);
-    engine::RenderPipeline::Reset();
 }
 
 // The ground only takes shadows: it stays out of the map, and drawing it after what stands on

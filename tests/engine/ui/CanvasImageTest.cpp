@@ -65,7 +65,6 @@ TEST(CanvasImageTest, LayoutColoursGroupAlphaAndTextReachTheFrame) {
     ASSERT_TRUE(shell.RunFrame());
     const engine::Image frame = shell.GetRenderer()->CaptureFrame();
     shell.Close();
-    engine::Screen::SetSize(720, 1280);
     engine::Log::SetQuiet(false);
     ASSERT_EQ(frame.width, 180);
 

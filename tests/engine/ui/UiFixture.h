@@ -19,13 +19,9 @@ class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
-        engine::Screen::SetSize(720, 1280);
         canvas = engine::Canvas::Create("canvas");
     }
-    void TearDown() override {
-        engine::Screen::SetSize(720, 1280);
-        engine::Log::SetQuiet(false);
-    }
+    void TearDown() override { engine::Log::SetQuiet(false); }
 
     engine::Transform* Root() const { return &canvas->GetTransform(); }
 

@@ -16,8 +16,6 @@
 
 #include "../GameTestSupport.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/Screen.h"
 #include "game/audio/GameAudio.h"
 #include "game/content/SceneList.h"
 #include "game/core/SLS.h"
@@ -28,8 +26,6 @@ class GameAudioTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::RenderSettings::Reset();
-        engine::Screen::SetSize(720, 1280);
         audio = std::make_unique<engine::Audio>(
             engine::AudioSettings{engine::AudioOutput::File, dataDir / "run.wav", 44100, 32, 1});
         if (!audio->Open()) GTEST_SKIP() << "no loopback device";
@@ -40,7 +36,6 @@ protected:
     void TearDown() override {
         GameTest::TearDown();
         if (audio) rt.RemoveSubsystem(audio.get());
-        engine::RenderSettings::Reset();
     }
     // The loudest sample of frames [from, to) of the file written so far (1/60 s frames).
     float Peak(const std::vector<std::int16_t>& pcm, int from, int to) const {

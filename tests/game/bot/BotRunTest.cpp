@@ -12,14 +12,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/Screen.h"
 #include "game/bot/RunObjects.h"
 #include "game/content/SceneList.h"
 #include "game/bot/RunRecord.h"
 #include "game/core/SLS.h"
 #include "game/core/SaveLoadData.h"
-#include "game/services/AnalyticsHelper.h"
 
 namespace {
 
@@ -29,29 +26,18 @@ constexpr int Levels = 3;
 // Far more than three levels take at a player's pace (about 20 s each).
 constexpr int FrameLimit = 60 * 60 * 4;
 
-class BotRun : public gametest::GameTest {
-protected:
-    // A new player's save in a folder of its own, the screen and the seed the program starts with.
-    void StartFresh() {
-        engine::Prefs::Close();
-        fs::remove_all(dataDir / "bot");
-        engine::Prefs::Open(dataDir / "bot");
-        AnalyticsHelper::Init();
-        engine::RenderSettings::Reset();
-        engine::Screen::SetSize(720, 1280);
-        engine::Random::Seed(3);
-        engine::Application::ResetQuit();
-    }
-};
+class BotRun : public gametest::GameTest {};
 
 TEST_F(BotRun, WinsEveryLevelAndTheBalanceIsWhatWasPaidMinusWhatWasSpent) {
-    StartFresh();
+    fs::remove_all(dataDir / "bot");
 
     std::vector<LevelRecord> levels;
     int balance = -1;
     int frames = 0;
     {
         engine::Runtime runtime;
+        engine::Prefs::Open(dataDir / "bot");
+        engine::Random::Seed(3);
         std::vector<engine::SceneEntry> scenes = BuildSceneList(fs::path(ROADWRECK_SOURCE_DIR) / "content");
         AddRunObjects(scenes, {.autoplay = true, .record = true, .stopAfterWonLevels = Levels});
         runtime.SetBuildList(std::move(scenes));
@@ -66,8 +52,6 @@ TEST_F(BotRun, WinsEveryLevelAndTheBalanceIsWhatWasPaidMinusWhatWasSpent) {
         if (const SaveLoadData* data = SLS::Data()) balance = data->Game.Coins.Value();
         runtime.Shutdown();
     }
-    engine::Application::ResetQuit();
-    engine::RenderSettings::Reset();
 
     ASSERT_LT(frames, FrameLimit) << "the bot did not win " << Levels << " levels in time";
     ASSERT_GE(levels.size(), static_cast<std::size_t>(Levels));
@@ -91,22 +75,23 @@ TEST_F(BotRun, WinsEveryLevelAndTheBalanceIsWhatWasPaidMinusWhatWasSpent) {
 // Measuring, the bot goes on after a lost level: each level is played once, launched and
 // ended, and none is restarted by a lose screen left up to catch the next level's first press.
 TEST_F(BotRun, MovingOnAfterALossPlaysEveryLevelOnce) {
-    StartFresh();
+    fs::remove_all(dataDir / "bot");
+    // Levels whose wheel counts as standing still at any speed: each is lost soon after the launch.
+    const fs::path content = dataDir / "content";
+    fs::create_directories(content);
+    fs::copy(fs::path(ROADWRECK_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+    for (const auto& entry : fs::directory_iterator(content / "levels")) fs::remove(entry.path());
+    for (int i = 1; i <= Levels; ++i)
+        gametest::WriteFile(content / "levels" / ("0" + std::to_string(i) + ".json"),
+                            R"({"name": "L)" + std::to_string(i) + R"(", "wheel": {"stillSpeed": 100, "stillSeconds": 1},
+                                "cars": [{"kind": "sedan", "position": [0, 0, 30]}]})");
+    gametest::WriteFile(content / "tuning.json", "{}");
 
     std::vector<LevelRecord> levels;
     {
         engine::Runtime runtime;
-        // Levels whose wheel counts as standing still at any speed: each is lost soon after the launch.
-        const fs::path content = dataDir / "content";
-        fs::create_directories(content);
-        fs::copy(fs::path(ROADWRECK_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
-        for (const auto& entry : fs::directory_iterator(content / "levels")) fs::remove(entry.path());
-        for (int i = 1; i <= Levels; ++i)
-            gametest::WriteFile(content / "levels" / ("0" + std::to_string(i) + ".json"),
-                                R"({"name": "L)" + std::to_string(i) +
-                                    R"(", "wheel": {"stillSpeed": 100, "stillSeconds": 1},
-                                    "cars": [{"kind": "sedan", "position": [0, 0, 40]}]})");
-        gametest::WriteFile(content / "tuning.json", "{}");
+        engine::Prefs::Open(dataDir / "bot");
+        engine::Random::Seed(3);
         std::vector<engine::SceneEntry> scenes = BuildSceneList(content);
         RunObjects objects{.autoplay = true, .record = true, .stopAfterEndedLevels = Levels};
         objects.bot.moveOnAfterLoss = true;
@@ -118,8 +103,6 @@ TEST_F(BotRun, MovingOnAfterALossPlaysEveryLevelOnce) {
         levels = RunRecord::Current()->Levels();
         runtime.Shutdown();
     }
-    engine::Application::ResetQuit();
-    engine::RenderSettings::Reset();
 
     ASSERT_EQ(levels.size(), static_cast<std::size_t>(Levels));
     for (int i = 0; i < Levels; ++i) {

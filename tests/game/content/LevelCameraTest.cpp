@@ -12,13 +12,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "game/content/SceneList.h"
 #include "game/core/GameC.h"
 #include "game/core/LevelController.h"
 #include "game/gameplay/launch/Wheel.h"
 #include "game/presentation/CameraController.h"
-#include "game/services/AnalyticsHelper.h"
 
 namespace {
 
@@ -27,12 +25,9 @@ namespace fs = std::filesystem;
 class LevelCamera : public gametest::GameTest {};
 
 TEST_F(LevelCamera, TheNextLevelOpensOnItsStartViewWhereverTheRigWas) {
-    engine::Prefs::Close();
     fs::remove_all(dataDir / "camera");
-    engine::Prefs::Open(dataDir / "camera");
-    AnalyticsHelper::Init();
-    engine::Screen::SetSize(720, 1280);
     engine::Runtime runtime;
+    engine::Prefs::Open(dataDir / "camera");
     runtime.SetBuildList(BuildSceneList(fs::path(ROADWRECK_SOURCE_DIR) / "content"));
     runtime.LoadScene(0);
     const auto run = [&](int frames) {

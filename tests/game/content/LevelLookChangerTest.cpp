@@ -24,10 +24,6 @@ namespace fs = std::filesystem;
 
 class LevelLookChangerTest : public gametest::GameTest {
 protected:
-    void TearDown() override {
-        engine::RenderSettings::Reset();
-        gametest::GameTest::TearDown();
-    }
     // The first renderer of an object named `name` in the loaded scenes.
     static engine::MeshRenderer* Renderer(const std::string& name) {
         for (engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>(true))

@@ -27,10 +27,6 @@ LevelVisualSettings Read(const std::string& file) {
 
 class LevelLookTest : public gametest::GameTest {
 protected:
-    void TearDown() override {
-        engine::RenderSettings::Reset();
-        gametest::GameTest::TearDown();
-    }
     static engine::MeshRenderer* Renderer(const std::string& name) {
         for (engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>(true))
             if (renderer->GetGameObject().Name() == name) return renderer;

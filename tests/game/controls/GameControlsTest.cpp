@@ -132,7 +132,6 @@ TEST_F(GameControlsTest, ThePauseCardShowsForTheWholePause) {
     Press(Key::Space);
     EXPECT_FALSE(card->Showing());
     EXPECT_FALSE(engine::Application::Paused());
-    engine::Application::SetPauseOnFocusLoss(false);
 }
 
 // The no-save notice says why this run keeps nothing, and stays away when it keeps everything.
@@ -144,7 +143,6 @@ TEST_F(GameControlsTest, TheNoSaveNoticeSaysWhyNothingIsSaved) {
     const Row rows[] = {{"free", nullptr}, {"held", NoSaveNotice::AnotherCopy}, {"blocked", NoSaveNotice::NoFolder}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.folder);
-        engine::Prefs::Close();
         const std::string kind = row.folder;
         const std::filesystem::path folder = dataDir / kind;
         int lock = -1;
@@ -154,9 +152,9 @@ TEST_F(GameControlsTest, TheNoSaveNoticeSaysWhyNothingIsSaved) {
             ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
         }
         if (kind == "blocked") gametest::WriteFile(dataDir / "in-the-way", "a file");
-        engine::Prefs::Open(kind == "blocked" ? dataDir / "in-the-way" / "data" : folder);
         {
             engine::Runtime runtime;
+            engine::Prefs::Open(kind == "blocked" ? dataDir / "in-the-way" / "data" : folder);
             MainSceneSettings settings;
             runtime.SetBuildList({{"main", [settings](engine::Scene& s) { BuildMainScene(s, settings); }}});
             runtime.LoadScene(0);
@@ -164,7 +162,9 @@ TEST_F(GameControlsTest, TheNoSaveNoticeSaysWhyNothingIsSaved) {
             auto* notice = engine::FindObjectOfType<NoSaveNotice>();
             ASSERT_NE(notice, nullptr);
             EXPECT_EQ(notice->content->ActiveSelf(), row.says != nullptr);
-            if (row.says) EXPECT_EQ(notice->text->GetText(), row.says);
+            if (row.says) {
+                EXPECT_EQ(notice->text->GetText(), row.says);
+            }
             runtime.Shutdown();
         }
         if (lock >= 0) ::close(lock);

@@ -111,15 +111,9 @@ class PlayWithoutMouse : public gametest::GameTest {
 protected:
     void SetUp() override {
         gametest::GameTest::SetUp();
-        engine::RenderSettings::Reset();
         engine::Random::Seed(3);
-        engine::Application::ResetQuit();
         std::vector<engine::SceneEntry> scenes = BuildSceneList(fs::path(ROADWRECK_SOURCE_DIR) / "content");
         rt.SetBuildList(std::move(scenes));
-    }
-    void TearDown() override {
-        engine::RenderSettings::Reset();
-        gametest::GameTest::TearDown();
     }
 };
 

@@ -119,9 +119,9 @@ TEST_F(SaveLoadSystemTest, StoredDataThatIsNoReadableDocumentIsKeptAndTheGameSta
         engine::Prefs::Close();
         std::filesystem::remove_all(dataDir);
         gametest::WriteFile(dataDir / "prefs.json", std::string(R"({"Data.damaged":"older","Data":)") + row.data + "}");
+        engine::Runtime run;
         engine::Prefs::Open(dataDir);
         logLines.clear();
-        engine::Runtime run;
         run.SetBuildList({{"main", [](engine::Scene&) {
                                engine::GameObject::Create("save")->AddComponent<SaveLoadSystem>();
                            }}});

@@ -48,7 +48,6 @@ class TouchInput : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         InputPump::Current();
         canvas = engine::Canvas::Create("canvas");
         surface = Element("surface");

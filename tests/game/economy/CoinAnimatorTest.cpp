@@ -23,7 +23,6 @@ class CoinAnimatorTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         pools = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
         engine::Canvas* canvas = engine::Canvas::Create("ScreenUI");
         target = Norvex::UI::UiBuilder::Element("CoinImage", &canvas->GetTransform(), {1.0f, 1.0f}, {1.0f, 1.0f},

@@ -30,14 +30,11 @@ class CoinAwardTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         engine::GameObject::Create("Save")->AddComponent<SaveLoadSystem>();
         pools = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
-        PlayerStats::CollectedCoins = 0;
         Frames(1, Frame);
         asset = MakeCoinCollectAsset(look, 2);
         paid = CoinCollect::OnCoinsPaid.Subscribe([this](int coins) { payments.push_back(coins); });
-        engine::Haptics::ResetCounts();
     }
     void TearDown() override {
         CoinCollect::OnCoinsPaid.Unsubscribe(paid);
@@ -127,7 +124,6 @@ class CoinCounterTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         engine::GameObject::Create("Save")->AddComponent<SaveLoadSystem>();
         engine::Canvas* canvas = engine::Canvas::Create("ScreenUI");
         engine::RectTransform* place = Norvex::UI::UiBuilder::Element("CoinsUI", &canvas->GetTransform(), {1.0f, 1.0f},

@@ -41,7 +41,6 @@ class RewardPanel : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         game = engine::GameObject::Create("Game")->AddComponent<GameC>();
         engine::GameObject::Create("Save")->AddComponent<SaveLoadSystem>()->saveDelay = 0.0f;
         engine::Canvas* canvas = engine::Canvas::Create("ScreenUI");

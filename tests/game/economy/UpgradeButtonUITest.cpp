@@ -28,9 +28,7 @@ class UpgradeMenu : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         engine::InputPump::Current();
-        engine::Haptics::ResetCounts();
         game = engine::GameObject::Create("Game")->AddComponent<GameC>();
         engine::GameObject::Create("Save")->AddComponent<SaveLoadSystem>()->saveDelay = 0.0f;
         canvas = engine::Canvas::Create("ScreenUI");

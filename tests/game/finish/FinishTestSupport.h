@@ -52,7 +52,6 @@ class FinishTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         engine::InputPump::Current();
         game = engine::GameObject::Create("Game")->AddComponent<GameC>();
         game->OnLevelEnd.Subscribe([this](bool win) { levelEnds.push_back(win); });
@@ -62,7 +61,6 @@ protected:
             reachedMultipliers.push_back(m);
             reachedAt.push_back(engine::Time::GameTime());
         });
-        PlayerStats::BonusMultiplier = 0.0f;
     }
     void TearDown() override {
         Finish::OnAnyFinishEntered.Unsubscribe(entered);

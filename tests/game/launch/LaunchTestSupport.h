@@ -46,7 +46,6 @@ class LaunchTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         engine::InputPump::Current();
         rt.GetTime().fixedDeltaTime = Step;
     }

@@ -16,7 +16,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/InputPump.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "game/content/SceneList.h"
 #include "game/core/LevelController.h"
@@ -26,7 +25,6 @@
 #include "game/gameplay/launch/LaunchLayers.h"
 #include "game/gameplay/launch/Wheel.h"
 #include "game/gameplay/launch/WheelPlayArea.h"
-#include "game/services/AnalyticsHelper.h"
 #include "game/ui/LoseUI.h"
 #include "game/ui/MenuUI.h"
 
@@ -135,20 +133,19 @@ TEST_F(PlayArea, AWheelThatCameBackInTimeOrWonFirstIsNotLost) {
 // is lost within moments, the lose screen shows and analytics hear of the failure; the saved
 // level stays.
 TEST_F(PlayArea, AWheelThrownOffTheShippedLevelEndsItLostWithTheLoseScreen) {
-    engine::Prefs::Close();
     const fs::path runDir = dataDir / "wide";
     gametest::WriteFile(runDir / "prefs.json",
                         R"({"Data":"{\"Game\":{\"Level\":{\"Value\":1},\"Coins\":{\"Value\":0},\"Upgrades\":{\"Mass\":{\"Level\":{\"Value\":0},)"
                         R"(\"Cost\":{\"Value\":100}},\"Power\":{\"Level\":{\"Value\":20},\"Cost\":{\"Value\":2100}},\"Size\":{\"Level\":)"
                         R"({\"Value\":0},\"Cost\":{\"Value\":100}}}},\"Settings\":{\"SoundEnabled\":{\"Value\":true},\"VibrationEnabled\":)"
                         R"({\"Value\":true}}}"})");
-    engine::Prefs::Open(runDir);
-    AnalyticsHelper::Init();
-    engine::RenderSettings::Reset();
-    engine::Screen::SetSize(720, 1280);
-    engine::Random::Seed(1);
     {
         engine::Runtime runtime;
+        engine::Prefs::Open(runDir);
+        engine::Random::Seed(1);
+        // The run's own events: what the fixture subscribed belongs to its run.
+        std::vector<PlayAreaLoss> losses;
+        WheelPlayArea::OnAnyLevelLost.Subscribe([&losses](PlayAreaLoss loss) { losses.push_back(loss); });
         runtime.SetBuildList(BuildSceneList(fs::path(ROADWRECK_SOURCE_DIR) / "content"));
         engine::InputPump& input = engine::InputPump::Current();
         input.Schedule(60, engine::InputEvent::PointerDownAt({360.0f, 900.0f}));
@@ -183,7 +180,6 @@ TEST_F(PlayArea, AWheelThrownOffTheShippedLevelEndsItLostWithTheLoseScreen) {
     for (const auto& line : gametest::ReadJsonLines(runDir / "analytics.jsonl"))
         failed = failed || (line.value("status", "") == "fail" && line.value("progression02", "") == "Level_1");
     EXPECT_TRUE(failed) << "analytics heard of the failure";
-    engine::RenderSettings::Reset();
 }
 
 }  // namespace

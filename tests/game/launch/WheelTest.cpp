@@ -66,6 +66,31 @@ TEST_F(WheelRun, NoDriveOrCapBeforeTheFirstGroundContactThenCappedDrive) {
     EXPECT_EQ(wheel.ui->speedText->Text(), "50 KM\\H");
 }
 
+// With a floor below the top speed the drive holds the speed of the launch: a strong pull rolls
+// fast all the way, a weak one at the floor, and neither is driven up to the top speed.
+struct HeldCase {
+    float ceiling;
+    float held;
+};
+
+class WheelHold : public WheelRun, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(WheelHold, TheDriveHoldsTheLaunchSpeedAtLeastItsFloor) {
+    const HeldCase& c = GetParam();
+    BuildAll();
+    wheel.wheel->minDriveSpeed = 20.0f;
+    sling.slingshot->startForcePower = c.ceiling;
+    sling.slingshot->maxForcePower = c.ceiling;
+    sling.slingshot->AddPower(0.0f);
+    LaunchFull();
+    RunUntilGrounded();
+    Run(120);
+    EXPECT_NEAR(wheel.wheel->Body()->Velocity().z, c.held, 1.5f);
+    EXPECT_LT(Speed(), wheel.wheel->maxMoveSpeed - 10.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, WheelHold, ::testing::Values(HeldCase{35.0f, 35.0f}, HeldCase{8.0f, 20.0f}));
+
 TEST_F(WheelRun, AfterItsFirstContactTheWheelIsPulledTowardTheNearestCar) {
     BuildAll({{2.6f, 0.0f, 95.0f}});
     sling.slingshot->AddPower(0.0f);  // ceiling 50: lands about 24 units out
@@ -178,7 +203,7 @@ TEST_F(WheelRun, ATakeOffShakesOncePerFlight) {
     w.GetTransform().SetPosition({0.0f, 8.0f, 0.0f});  // well above the road: airborne
     engine::Collision leftRoad;
     leftRoad.collider = level->GetTransform().Find("Road")->GetGameObject().GetComponent<engine::Collider>();
-    engine::Haptics::ResetCounts();
+    ASSERT_EQ(engine::Haptics::PlayedCount(engine::HapticPulse::Light), 0);
 
     wheel.shake->OnCollisionExit(leftRoad);
     Run(3);
@@ -202,6 +227,29 @@ TEST_F(WheelRun, ATakeOffShakesOncePerFlight) {
     wheel.shake->OnCollisionExit(leftRoad);
     Run(10);
     EXPECT_EQ(engine::Haptics::PlayedCount(engine::HapticPulse::Light), 2);
+}
+
+// The smoke template is made from the wheel it puffs under: a later level whose wheel is wider
+// (or puffs another colour) gets smoke of its own; a wheel like an earlier one shares its
+// template, and so its pool.
+TEST_F(WheelRun, ALaterLevelsWheelGetsSmokeOfItsOwnWidth) {
+    WheelSetup narrow;
+    narrow.width = 0.7f;
+    WheelSetup wide = narrow;
+    wide.width = 1.4f;
+    WheelSetup tinted = narrow;
+    tinted.smokeColor = {1.0f, 0.2f, 0.2f, 0.5f};
+
+    ParticlePoolObject* first = WheelSmokeAsset(narrow);
+    ParticlePoolObject* later = WheelSmokeAsset(wide);
+    ASSERT_NE(first, later);
+    EXPECT_FLOAT_EQ(first->ParticleSystem()->ShapeRadius(), 0.7f * 0.6f);
+    EXPECT_FLOAT_EQ(later->ParticleSystem()->ShapeRadius(), 1.4f * 0.6f);
+    EXPECT_EQ(WheelSmokeAsset(narrow), first);
+    EXPECT_EQ(WheelSmokeAsset(wide), later);
+    ParticlePoolObject* red = WheelSmokeAsset(tinted);
+    EXPECT_NE(red, first);
+    EXPECT_EQ(red->ParticleSystem()->StartColor(), tinted.smokeColor);
 }
 
 }  // namespace

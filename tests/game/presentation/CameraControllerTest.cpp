@@ -185,7 +185,6 @@ TEST_F(CameraControllerTest, TheAimViewFramesAGrownWheelByItsSize) {
 }
 
 TEST_F(CameraControllerTest, TheCrashWatchSeesASubjectOnlyWhenEnoughOfItsBoxIsOnScreenInFront) {
-    engine::Screen::SetSize(720, 1280);
     auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
     camera->SetFieldOfView(60.0f);
     auto box = [](glm::vec3 centre, float half) {
@@ -221,16 +220,11 @@ class CameraConstantWidthTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         engine::GameObject* object = engine::GameObject::Create("Main Camera");
         camera = object->AddComponent<engine::Camera>();
         camera->SetFieldOfView(60.0f);
         camera->SetOrthographicSize(10.0f);
         width = object->AddComponent<CameraConstantWidth>();
-    }
-    void TearDown() override {
-        engine::Screen::SetSize(720, 1280);
-        GameTest::TearDown();
     }
     engine::Camera* camera = nullptr;
     CameraConstantWidth* width = nullptr;

@@ -13,8 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/Screen.h"
 #include "game/bot/RunObjects.h"
 #include "game/content/SceneList.h"
 #include "game/core/LevelController.h"
@@ -76,8 +74,6 @@ TEST_F(CrashReplayTest, RecordedSamplesPlayBackTheSameTransforms) {
 
 // The bot plays every shipped level; the recorder is sampled every frame.
 TEST_F(CrashReplayTest, TheRecorderStaysWithinItsBudgetOnEveryLevelAndHoldsNothingBeforeAHit) {
-    engine::RenderSettings::Reset();
-    engine::Screen::SetSize(720, 1280);
     engine::Random::Seed(3);
     std::vector<engine::SceneEntry> scenes = BuildSceneList(std::filesystem::path(ROADWRECK_SOURCE_DIR) / "content");
     const int levels = static_cast<int>(scenes.size()) - 1;
@@ -108,7 +104,6 @@ TEST_F(CrashReplayTest, TheRecorderStaysWithinItsBudgetOnEveryLevelAndHoldsNothi
     for (const auto& [level, bytes] : peakByLevel)
         std::printf("crash replay: level %d holds at most %zu bytes, best crash follows %d bodies (budget %zu bytes)\n", level,
                     bytes, tracksByLevel[level], recorder->BudgetBytes());
-    engine::RenderSettings::Reset();
 }
 
 }  // namespace

@@ -114,7 +114,6 @@ class SlowmotionTriggerTest : public launchtest::LaunchTest {
 protected:
     void SetUp() override {
         LaunchTest::SetUp();
-        PlayerStats::CrashedCars = 0;
         engine::GameObject::Create("SlowmotionController")->AddComponent<SlowmotionController>();
         BuildScreens();
         rig->m_Points = DefaultCameraPoints();

@@ -43,13 +43,11 @@ class PropsTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         engine::GameObject::Create("Save")->AddComponent<SaveLoadSystem>();
         pools = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
         Frames(1);
         options.coinCollect = MakeCoinCollectAsset({}, 4);
         paid = CoinCollect::OnCoinsPaid.Subscribe([this](int coins) { payments.push_back(coins); });
-        engine::Haptics::ResetCounts();
     }
     void TearDown() override {
         CoinCollect::OnCoinsPaid.Unsubscribe(paid);
@@ -138,11 +136,10 @@ TEST_F(PropsTest, ACrateShattersOnceAndPaysOneAwardHoweverManyCollidersFollow) {
     engine::GameObject* second = engine::GameObject::Create("WheelRim");
     second->SetLayer(LaunchLayers::Wheel);
     auto* rim = second->AddComponent<engine::SphereCollider>();
-    engine::Haptics::ResetCounts();
     crate->OnTriggerEnter(*rim);
     crate->GetComponent<ObstacleReward>()->OnTriggerEnter(*rim);
     Frames(2);
-    EXPECT_EQ(LightPulses(), 0);
+    EXPECT_EQ(LightPulses(), 2) << "nothing more";
     EXPECT_EQ(payments.size(), 1u);
     EXPECT_TRUE(crate->fractured->ActiveSelf()) << "never put back together";
 }

@@ -34,8 +34,6 @@ protected:
     }
     void TearDown() override {
         headless.reset();
-        engine::Screen::SetSize(720, 1280);
-        engine::RenderSettings::Reset();
         GameTest::TearDown();
     }
 

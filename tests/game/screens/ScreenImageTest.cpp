@@ -38,7 +38,6 @@ protected:
     }
     void TearDown() override {
         headless.reset();
-        engine::Screen::SetSize(720, 1280);
         GameTest::TearDown();
     }
     engine::Image FrameAt(long frame) {

@@ -39,7 +39,6 @@ class ScreenTest : public gametest::GameTest {
 protected:
     /// The main scene (with the fader `kind`) and `levels` level scenes of one root object each.
     void Build(SceneFaderAnimationKind kind = SceneFaderAnimationKind::BlackScreen, int levels = 3) {
-        engine::Screen::SetSize(720, 1280);
         MainSceneSettings settings;
         settings.sceneFader = kind;
         std::vector<engine::SceneEntry> list{{"main", [settings](engine::Scene& s) { BuildMainScene(s, settings); }}};

@@ -20,16 +20,6 @@ using Norvex::UI::SettingsUI;
 
 class SettingsPanel : public ScreenTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        Haptics::SetEnabled(true);
-        Haptics::ResetCounts();
-    }
-    void TearDown() override {
-        Haptics::SetEnabled(true);
-        Haptics::ResetCounts();
-        ScreenTest::TearDown();
-    }
     SettingsUI& Settings() const { return *MenuUI::Instance()->settingsUI; }
     bool PanelActive() const { return Settings().vibrationButton->GetGameObject().ActiveSelf(); }
     float PanelAlpha() const { return Settings().underlayImage->Color().a; }

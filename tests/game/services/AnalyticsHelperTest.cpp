@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../GameTestSupport.h"
+#include "engine/core/LogConsole.h"
 #include "game/services/AnalyticsHelper.h"
 
 namespace {

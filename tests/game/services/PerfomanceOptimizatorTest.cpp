@@ -18,15 +18,10 @@ class PerfomanceOptimizatorTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        RenderPipeline::Reset();
         optimizator = engine::GameObject::Create("PerfomanceOptimizator")->AddComponent<PerfomanceOptimizator>();
         sun = engine::GameObject::Create("Sun")->AddComponent<engine::Light>();
         sun->SetShadows(LightShadows::Soft);
         optimizator->directionalLight = sun;
-    }
-    void TearDown() override {
-        RenderPipeline::Reset();
-        GameTest::TearDown();
     }
     int LogCount(const std::string& text) const {
         return static_cast<int>(std::count_if(logLines.begin(), logLines.end(), [&](const std::string& line) {

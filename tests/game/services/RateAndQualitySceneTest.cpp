@@ -19,7 +19,6 @@ class RateAndQualitySceneTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::RenderPipeline::Reset();
         std::string document = gametest::DefaultDocument;
         const std::string level = R"("Level":{"Value":1})";
         document.replace(document.find(level), level.size(), R"("Level":{"Value":10})");
@@ -31,10 +30,6 @@ protected:
         rt.SetBuildList(std::move(list));
         rt.LoadScene(0);
         GameC::Instance()->OnLevelLoaded.Subscribe([this](int) { ++loads; });
-    }
-    void TearDown() override {
-        engine::RenderPipeline::Reset();
-        GameTest::TearDown();
     }
     void RunUntilLoaded() {
         const int before = loads;

@@ -83,7 +83,7 @@ TEST_F(CarDriving, TheModelIsRaisedOnceOnTheFirstFrameAndABreakStopsTheCarAndCou
     EXPECT_EQ(seen, car->CarModel());
     ASSERT_GT(car->GetComponent<CarMovememt>()->MoveSpeed(), 0.0f) << "a new car drives until it is stopped";
 
-    PlayerStats::CrashedCars = 0;
+    ASSERT_EQ(PlayerStats::CrashedCars, 0);
     car->SetBroken();
     EXPECT_TRUE(car->IsBroken());
     EXPECT_EQ(car->GetComponent<CarMovememt>()->MoveSpeed(), 0.0f) << "the break stops it";

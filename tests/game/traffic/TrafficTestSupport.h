@@ -40,7 +40,6 @@ class TrafficTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         rt.GetTime().fixedDeltaTime = Step;
     }
 

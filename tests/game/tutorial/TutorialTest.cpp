@@ -35,7 +35,6 @@ class TutorialTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         game = engine::GameObject::Create("Game")->AddComponent<GameC>();
         canvas = engine::Canvas::Create("ScreenUI");
         input = Norvex::UI::UiBuilder::Stretched("InputSurface", &canvas->GetTransform())->GetGameObject().AddComponent<InputSystem>();

@@ -28,7 +28,6 @@ class CarBreakableUITest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         game = engine::GameObject::Create("Game")->AddComponent<GameC>();
         pools = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
         engine::Canvas* canvas = engine::Canvas::Create("ScreenUI");

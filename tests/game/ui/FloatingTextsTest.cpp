@@ -19,8 +19,6 @@ class PraiseWord : public UiGameTest {
 protected:
     void SetUp() override {
         UiGameTest::SetUp();
-        Haptics::SetEnabled(true);
-        Haptics::ResetCounts();
         engine::RectTransform* holder = Element("praise", {720.0f, 1280.0f});
         praise = holder->GetGameObject().AddComponent<PerfectTextController>();
         praise->perfectText = Label("word", holder);
@@ -35,10 +33,6 @@ protected:
         effect->SetPlayOnAwake(false);
         praise->perfectEffect = effect;
         Frames(1);
-    }
-    void TearDown() override {
-        Haptics::ResetCounts();
-        UiGameTest::TearDown();
     }
     engine::Text& Word() const { return *praise->perfectText; }
 

@@ -18,12 +18,7 @@ class UiGameTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::Screen::SetSize(720, 1280);
         canvas = engine::Canvas::Create("canvas");
-    }
-    void TearDown() override {
-        engine::Screen::SetSize(720, 1280);
-        GameTest::TearDown();
     }
     /// A centred element of `size` under `parent` (the canvas when none).
     engine::RectTransform* Element(const std::string& name, glm::vec2 size = {100.0f, 100.0f},
