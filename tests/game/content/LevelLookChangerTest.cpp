@@ -22,15 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LevelLookChangerTest : public gametest::GameTest {
-protected:
-    // The first renderer of an object named `name` in the loaded scenes.
-    static engine::MeshRenderer* Renderer(const std::string& name) {
-        for (engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>(true))
-            if (renderer->GetGameObject().Name() == name) return renderer;
-        return nullptr;
-    }
-};
+class LevelLookChangerTest : public gametest::GameTest {};
 
 TEST_F(LevelLookChangerTest, ScenesTakeTheLooksInOrderRoundTheListAndRandomStaysInside) {
     auto* changer = engine::GameObject::Create("changer")->AddComponent<VisualSettingChanger>();
@@ -87,13 +79,13 @@ TEST_F(LevelLookChangerTest, EveryLevelLoadAppliesItsLookAndTheSceneryWearsItsMa
     EXPECT_EQ(engine::RenderSettings::FogColor(), engine::ColorFromBytes(0xff, 0, 0));
     EXPECT_EQ(engine::RenderSettings::FogEndDistance(), 50.0f);
     EXPECT_EQ(changer->directionalLight->Intensity(), 2.0f);
-    ASSERT_NE(Renderer("Crown"), nullptr);
-    ASSERT_NE(Renderer("Water"), nullptr);
-    ASSERT_NE(Renderer("Crown")->GetGameObject().GetComponent<RecieveMaterialFromVisualSettings>(), nullptr);
-    EXPECT_EQ(Renderer("Crown")->SharedMaterial(), bright.objectsMaterial);
-    EXPECT_EQ(Renderer("Hedge")->SharedMaterial(), bright.objectsMaterial);
-    EXPECT_TRUE(Renderer("Water")->Enabled()) << "this look has water";
-    EXPECT_EQ(Renderer("Water")->SharedMaterial(), bright.waterMaterial);
+    ASSERT_NE(gametest::RendererNamed("Crown"), nullptr);
+    ASSERT_NE(gametest::RendererNamed("Water"), nullptr);
+    ASSERT_NE(gametest::RendererNamed("Crown")->GetGameObject().GetComponent<RecieveMaterialFromVisualSettings>(), nullptr);
+    EXPECT_EQ(gametest::RendererNamed("Crown")->SharedMaterial(), bright.objectsMaterial);
+    EXPECT_EQ(gametest::RendererNamed("Hedge")->SharedMaterial(), bright.objectsMaterial);
+    EXPECT_TRUE(gametest::RendererNamed("Water")->Enabled()) << "this look has water";
+    EXPECT_EQ(gametest::RendererNamed("Water")->SharedMaterial(), bright.waterMaterial);
 
     game->NextLevel();
     runUntilLoaded(2);
@@ -102,21 +94,21 @@ TEST_F(LevelLookChangerTest, EveryLevelLoadAppliesItsLookAndTheSceneryWearsItsMa
     EXPECT_EQ(engine::RenderSettings::FogColor(), engine::ColorFromBytes(0xff, 0, 0));
     EXPECT_EQ(engine::RenderSettings::FogEndDistance(), 50.0f);
     EXPECT_EQ(changer->directionalLight->Intensity(), 0.3f) << "the new level's sun";
-    EXPECT_NE(Renderer("Crown")->SharedMaterial(), bright.objectsMaterial) << "the crowns keep their own leaves";
-    EXPECT_EQ(Renderer("Crown")->SharedMaterial()->Name(), "Leaves");
-    EXPECT_FALSE(Renderer("Water")->Enabled());
+    EXPECT_NE(gametest::RendererNamed("Crown")->SharedMaterial(), bright.objectsMaterial) << "the crowns keep their own leaves";
+    EXPECT_EQ(gametest::RendererNamed("Crown")->SharedMaterial()->Name(), "Leaves");
+    EXPECT_FALSE(gametest::RendererNamed("Water")->Enabled());
 
     game->NextLevel();
     runUntilLoaded(3);
     EXPECT_TRUE(engine::RenderSettings::Fog()) << "the third level wears the first look again";
-    EXPECT_EQ(Renderer("Crown")->SharedMaterial(), bright.objectsMaterial);
-    EXPECT_TRUE(Renderer("Water")->Enabled());
+    EXPECT_EQ(gametest::RendererNamed("Crown")->SharedMaterial(), bright.objectsMaterial);
+    EXPECT_TRUE(gametest::RendererNamed("Water")->Enabled());
 
     game->NextLevel();
     runUntilLoaded(4);
     EXPECT_FALSE(engine::RenderSettings::Fog()) << "a level that names no look wears a look's defaults: no fog";
     EXPECT_EQ(changer->directionalLight->Intensity(), 1.0f);
-    EXPECT_EQ(Renderer("Crown")->SharedMaterial()->Name(), "Leaves");
+    EXPECT_EQ(gametest::RendererNamed("Crown")->SharedMaterial()->Name(), "Leaves");
 }
 
 TEST_F(LevelLookChangerTest, TheShippedLooksReadAndDiffer) {

@@ -25,14 +25,7 @@ LevelVisualSettings Read(const std::string& file) {
     return ContentNode::ReadJson("looks/01.json", nlohmann::ordered_json::parse(file), ReadLevelVisualSettings);
 }
 
-class LevelLookTest : public gametest::GameTest {
-protected:
-    static engine::MeshRenderer* Renderer(const std::string& name) {
-        for (engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>(true))
-            if (renderer->GetGameObject().Name() == name) return renderer;
-        return nullptr;
-    }
-};
+class LevelLookTest : public gametest::GameTest {};
 
 TEST_F(LevelLookTest, EveryMemberOfALookFileLandsInItsFieldAndWhatIsLeftOutKeepsTheDefault) {
     const LevelVisualSettings bare = Read(R"({"name": "Bare"})");
@@ -114,10 +107,10 @@ TEST_F(LevelLookTest, ALevelSceneOnItsOwnWearsTheLookItsFileNames) {
     auto* sun = engine::FindObjectOfType<engine::Light>();
     ASSERT_NE(sun, nullptr);
     EXPECT_EQ(sun->Intensity(), 0.4f);
-    ASSERT_NE(Renderer("Crown"), nullptr);
-    EXPECT_EQ(Renderer("Crown")->SharedMaterial()->Name(), "Dusk scenery");
-    ASSERT_NE(Renderer("LampHead"), nullptr) << "a look with lamps lines the road with them";
-    EXPECT_EQ(Renderer("LampHead")->SharedMaterial()->Name(), "Dusk lamps");
+    ASSERT_NE(gametest::RendererNamed("Crown"), nullptr);
+    EXPECT_EQ(gametest::RendererNamed("Crown")->SharedMaterial()->Name(), "Dusk scenery");
+    ASSERT_NE(gametest::RendererNamed("LampHead"), nullptr) << "a look with lamps lines the road with them";
+    EXPECT_EQ(gametest::RendererNamed("LampHead")->SharedMaterial()->Name(), "Dusk lamps");
 }
 
 TEST_F(LevelLookTest, ALookThatIsMissingOrWrongStopsTheGameNamingTheFileAndThePlace) {
