@@ -73,7 +73,8 @@ std::vector<engine::SceneEntry> BuildSceneList(const fs::path& contentDir) {
     for (const auto& [number, file] : files) levels.push_back(ReadLevelDescription(content, file, tuning, cache));
     MainSceneSettings settings = tuning.mainScene;
     // The changer dresses scene n in entry n - 1: each level in the look its file names.
-    for (const LevelDescription& level : levels) settings.levelLooks.push_back(level.look ? *level.look : LevelVisualSettings{});
+    for (const LevelDescription& level : levels)
+        settings.levelLooks.push_back(level.look ? *level.look : LevelVisualSettings{});
     settings.sounds = ReadSounds(content);
     settings.replay = ReadCrashReplayTuning(content);
 
