@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <sstream>
@@ -189,6 +190,7 @@ const std::vector<Flag>& Flags() {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
+    std::vector<const Flag*> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::string value;
@@ -205,6 +207,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             result.error = "unknown option " + Shown(args[i]) + " (see --help)";
             return result;
         }
+        // A second value would silently replace the first: say which one is meant instead.
+        if (std::find(given.begin(), given.end(), flag) != given.end()) {
+            result.error = std::string(flag->name) + " is given twice";
+            return result;
+        }
+        given.push_back(flag);
         if (flag->value && !inlineValue) {
             if (i + 1 >= args.size()) {
                 result.error = std::string(flag->name) + " expects " + flag->value;
@@ -226,6 +234,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 
 std::optional<std::string> CheckCombinations(const Options& o) {
     if (!o.screenshot.empty() && !o.render) return "--screenshot needs rendering; it cannot be used with --no-render";
+    // Options that would do nothing in the run asked for.
+    if (o.levels > 0 && !o.autoplay) return "--levels counts the bot's won levels; it needs --autoplay";
+    if (o.demo && o.autoplay) return "--autoplay plays the game; it cannot be used with --demo";
     if (o.screenshotFrame > 0 && o.frames >= 0 && o.screenshotFrame > o.frames)
         return "--at-frame " + std::to_string(o.screenshotFrame) + " is beyond the last frame of --frames " +
                std::to_string(o.frames);

@@ -71,7 +71,10 @@ int RunDemo(const Options& options, const std::optional<engine::InputScript>& sc
 
 // Outputs that lost data in this run were each reported once when it happened; the exit
 // status says so too.
-bool AnOutputFailed() { return EventTrace::Failed() || engine::Prefs::WriteFailed() || engine::Analytics::WriteFailed(); }
+bool AnOutputFailed() {
+    return EventTrace::Failed() || engine::Prefs::WriteFailed() || engine::Prefs::SavingFailed() ||
+           engine::Analytics::WriteFailed();
+}
 
 // One line per content file on standard output; the status says whether any was wrong.
 int CheckContentFolder(const std::filesystem::path& contentDir) {
@@ -118,8 +121,9 @@ int RunGame(const Options& options, const char* argv0) {
         return Fail(e.what(), 1);
     }
 
-    if (!options.trace.empty() && !EventTrace::Open(options.trace))
-        return Fail("--trace: cannot write '" + engine::Printable(options.trace.string()) + "'", 2);
+    std::string traceProblem;
+    if (!options.trace.empty() && !EventTrace::Open(options.trace, &traceProblem))
+        return Fail("--trace: cannot write '" + engine::Printable(options.trace.string()) + "': " + traceProblem, 2);
     engine::Prefs::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
     engine::Application::SetPauseOnFocusLoss(options.pauseOnFocusLoss);
 
@@ -161,12 +165,14 @@ int RunGame(const Options& options, const char* argv0) {
     } catch (const ContentError& e) {
         return Fail(e.what(), 1);
     }
-    if (!options.summary.empty() && !WriteRunSummary(options.summary, shell, runtime) && status == 0) status = 1;
+    if (!options.summary.empty() && !WriteRunSummary(options.summary, options.trace, shell, runtime) && status == 0) status = 1;
     runtime.Shutdown();
     audio.Close();
     engine::Prefs::Save();
     EventTrace::Close();
+    // Before the store is closed: closing forgets how its writes went.
+    const bool outputFailed = AnOutputFailed();
     engine::Prefs::Close();
-    if (status == 0 && (AnOutputFailed() || audio.WriteFailed())) status = 1;
+    if (status == 0 && (outputFailed || audio.WriteFailed())) status = 1;
     return status;
 }

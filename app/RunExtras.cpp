@@ -1,6 +1,7 @@
 #include "RunExtras.h"
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -29,25 +30,75 @@ void AddRunExtras(std::vector<engine::SceneEntry>& scenes, const Options& option
 
 namespace {
 
-nlohmann::ordered_json FiguresOf(const engine::FrameTimes& times) {
+// One line of the trace: the frame it was written in, the event and its argument.
+struct TracedEvent {
+    long frame = 0;
+    std::string event;
+    nlohmann::json arg;
+};
+
+// The lines of the run's own trace file (none without one); lines that do not read are skipped.
+std::vector<TracedEvent> ReadTrace(const std::filesystem::path& file) {
+    std::vector<TracedEvent> events;
+    if (file.empty()) return events;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+        if (!j.is_object() || !j.contains("frame") || !j["frame"].is_number() || !j.contains("event") || !j["event"].is_string())
+            continue;
+        events.push_back({j["frame"].get<long>(), j["event"].get<std::string>(), j.value("arg", nlohmann::json())});
+    }
+    return events;
+}
+
+// The costliest frames by frame number (counted from 1, as the trace counts them), each with
+// what the trace says of it: the level being played and the events of that frame and of the
+// two before it (what an event starts can cost a frame or two later).
+nlohmann::ordered_json WorstFramesOf(const engine::FrameTimes& times, const std::vector<TracedEvent>& trace) {
+    constexpr long EventsBefore = 2;
+    nlohmann::ordered_json frames = nlohmann::ordered_json::array();
+    for (const auto& [index, ms] : times.WorstFrames(10)) {
+        const long frame = static_cast<long>(index) + 1;
+        nlohmann::ordered_json entry{{"frame", frame}, {"ms", ms}};
+        if (!trace.empty()) {
+            int level = 0;
+            nlohmann::ordered_json events = nlohmann::ordered_json::array();
+            for (const TracedEvent& e : trace) {
+                if (e.frame > frame) break;
+                if (e.event == "OnLevelStartLoading" && e.arg.is_number_integer()) level = e.arg.get<int>();
+                if (e.frame >= frame - EventsBefore) events.push_back(e.event);
+            }
+            entry["level"] = level;
+            entry["events"] = std::move(events);
+        }
+        frames.push_back(std::move(entry));
+    }
+    return frames;
+}
+
+nlohmann::ordered_json FiguresOf(const engine::FrameTimes& times, const std::vector<TracedEvent>& trace) {
     return {{"frames", times.Count()},
             {"medianMs", times.Median()},
             {"p99Ms", times.Percentile(0.99)},
             {"worstMs", times.Worst()},
             {"worstAfterFirstMs", times.WorstAfterFirst()},
-            {"meanMs", times.Mean()}};
+            {"meanMs", times.Mean()},
+            {"p99OverMedian", times.Median() > 0.0 ? times.Percentile(0.99) / times.Median() : 0.0},
+            {"worstFrames", WorstFramesOf(times, trace)}};
 }
 
 }  // namespace
 
-bool WriteRunSummary(const std::filesystem::path& file, const engine::AppShell& shell, engine::Runtime& runtime) {
+bool WriteRunSummary(const std::filesystem::path& file, const std::filesystem::path& trace, const engine::AppShell& shell,
+                     engine::Runtime& runtime) {
+    const std::vector<TracedEvent> traced = ReadTrace(trace);
     nlohmann::ordered_json summary;
     RunRecord* record = RunRecord::Current();
     summary["levels"] = record ? record->LevelsJson() : nlohmann::ordered_json::array();
     summary["framesRun"] = shell.FramesRun();
     const engine::FrameTimes& costs = shell.Costs();
-    summary["frameCost"] = FiguresOf(costs);
-    summary["renderCost"] = FiguresOf(shell.RenderCosts());
+    summary["frameCost"] = FiguresOf(costs, traced);
+    summary["renderCost"] = FiguresOf(shell.RenderCosts(), traced);
     const engine::PhysicsWorld* physics = runtime.FindSubsystem<engine::PhysicsWorld>();
     const double physicsSeconds = physics ? physics->SecondsStepped() : 0.0;
     const double frameSeconds = costs.Mean() * static_cast<double>(costs.Count()) / 1000.0;

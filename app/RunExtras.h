@@ -15,6 +15,8 @@
 void AddRunExtras(std::vector<engine::SceneEntry>& scenes, const Options& options);
 
 /// Writes the run summary to `file`: one entry per level played and the run's frame cost
-/// figures (median, worst, physics share). Call before the runtime shuts down. False, with
-/// one line on stderr, when the file cannot be written.
-bool WriteRunSummary(const std::filesystem::path& file, const engine::AppShell& shell, engine::Runtime& runtime);
+/// figures (median, 99th percentile over median, worst, the costliest frames with their level
+/// and events from the run's `trace` file when there is one, physics share). Call before the
+/// runtime shuts down. False, with one line on stderr, when the file cannot be written.
+bool WriteRunSummary(const std::filesystem::path& file, const std::filesystem::path& trace, const engine::AppShell& shell,
+                     engine::Runtime& runtime);

@@ -1,5 +1,5 @@
 // Cost of one rendered frame of the game as the player sees it: the main scene with its
-// screens over the first level, at the design size of 720 x 1280, headless through the
+// screens over the first level (or the first N), at the design size of 720 x 1280, headless through the
 // offscreen driver. Runs until the level is loaded and uncovered, then times frames (waiting
 // for the GPU each frame) and prints the median and the worst, the GPU time of each pass
 // (timer queries) and the C++ allocations (operator new) of each frame: the game's and the
@@ -7,7 +7,7 @@
 //
 //   main_scene_frame_bench [--frames N] [--content DIR] [--without-screens] [--no-warm]
 //                          [--quality as-built|high|low|all] [--submit-interval N]
-//                          [--reference] [--trace-allocations]
+//                          [--reference] [--trace-allocations] [--levels N]
 //
 // --without-screens switches the screen canvases off after the load, to show their share.
 // --no-warm skips Renderer::Warm(), to show what the first frames pay without it.
@@ -17,6 +17,7 @@
 // --reference draws, after every timed frame, a frame of the floor to measure against: two
 // full-screen layers, each lit per pixel and fogged, with nothing else. Timed side by side with
 // the game's frames, the ratio of the two is a figure the machine's load disturbs far less.
+// --levels N times levels 1 to N one after another, each loaded as the game loads the next one.
 // --trace-allocations prints the call stack of every allocation of a few timed frames
 // (addresses; feed them to addr2line -Cfe <this program>).
 
@@ -46,6 +47,8 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/content/SceneList.h"
+#include "game/core/GameC.h"
+#include "game/core/SLS.h"
 #include "game/services/PerfomanceOptimizator.h"
 #include "game/ui/SceneFaderContoller.h"
 
@@ -187,6 +190,21 @@ double CpuMilliseconds(clockid_t clock) {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
+// Runs frames until a level is in and its cover has gone (once it has come, when `coverFirst`).
+void RunToUncover(engine::AppShell& shell, engine::Runtime& runtime, bool coverFirst, engine::FrameTimes& loading,
+                  engine::FrameTimes& loadingRender) {
+    bool covered = !coverFirst;
+    for (int i = 0; i < 900; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        shell.RunFrame();
+        loading.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        loadingRender.Add(shell.GetRenderer()->Stats().milliseconds);
+        SceneFaderContoller* fader = engine::FindObjectOfType<SceneFaderContoller>();
+        if (fader && fader->IsInputBlocked()) covered = true;
+        if (covered && runtime.LoadedSceneCount() == 2 && fader && !fader->IsInputBlocked()) break;
+    }
+}
+
 // Frames as the game runs them (no pass timing), then a shorter run that times each pass: the
 // pass timer waits for the GPU after every pass, which costs the frame a little.
 void TimeFrames(engine::AppShell& shell, long count, ReferenceLayers* reference, Run& run) {
@@ -255,6 +273,7 @@ void Print(const Run& run, long count) {
 
 int main(int argc, char** argv) {
     long frames = 200;
+    long levels = 1;
     bool withoutScreens = false;
     bool warm = true;
     bool traceAllocations = false;
@@ -270,6 +289,7 @@ int main(int argc, char** argv) {
         else if (arg == "--trace-allocations") traceAllocations = true;
         else if (arg == "--reference") withReference = true;
         else if (arg == "--frames" && i + 1 < argc) frames = std::atol(argv[++i]);
+        else if (arg == "--levels" && i + 1 < argc) levels = std::max(1L, std::atol(argv[++i]));
         else if (arg == "--content" && i + 1 < argc) content = argv[++i];
         else if (arg == "--quality" && i + 1 < argc) quality = argv[++i];
         else if (arg == "--submit-interval" && i + 1 < argc) submitInterval = std::atol(argv[++i]);
@@ -307,21 +327,14 @@ int main(int argc, char** argv) {
     // Until the first level is in and its cover has gone.
     engine::FrameTimes loading;
     engine::FrameTimes loadingRender;  // their render steps: what of a loading frame is drawing
-    for (int i = 0; i < 600; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        shell.RunFrame();
-        loading.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        loadingRender.Add(renderer.Stats().milliseconds);
-        SceneFaderContoller* fader = engine::FindObjectOfType<SceneFaderContoller>();
-        if (runtime.LoadedSceneCount() == 2 && fader && !fader->IsInputBlocked()) break;
-    }
+    RunToUncover(shell, runtime, false, loading, loadingRender);
     const double toUncover = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened).count();
     // The game's adaptive quality would switch the preset being timed a moment after the load.
     if (PerfomanceOptimizator* optimizer = engine::FindObjectOfType<PerfomanceOptimizator>()) engine::Destroy(optimizer);
     if (withoutScreens)
         for (engine::Canvas* canvas : engine::Canvas::RootCanvases()) canvas->GetGameObject().SetActive(false);
 
-    std::printf("main scene over level 1 at 720 x 1280, %ld frames per run%s\n", frames, withoutScreens ? ", screens off" : "");
+    std::printf("main scene over levels 1 to %ld at 720 x 1280, %ld frames per run%s\n", levels, frames, withoutScreens ? ", screens off" : "");
     std::printf("warm-up %.1f ms; the uncover %.1f ms after the start; the frame handed to the driver in parts of %d draws (0: whole)\n",
                 warmCost, toUncover, renderer.SubmitInterval());
     std::printf("%s\n", loading.Summary("frames to the uncover").c_str());
@@ -346,17 +359,27 @@ int main(int argc, char** argv) {
     std::vector<std::string> qualities;
     if (quality == "all") qualities = {"as-built", "high", "low"};
     else qualities = {quality};
-    for (const std::string& q : qualities) {
-        if (q == "high") engine::ApplyRenderQuality(engine::RenderQuality::High());
-        else if (q == "low") engine::ApplyRenderQuality(engine::RenderQuality::Low());
-        else if (q != "as-built") {
-            std::fprintf(stderr, "main_scene_frame_bench: unknown quality '%s'\n", q.c_str());
-            return 2;
+    for (long level = 1; level <= levels; ++level) {
+        if (level > 1) {
+            // The next level as the game loads it: behind the cover, from the saved level number.
+            if (SaveLoadData* data = SLS::Data()) data->Game.Level.SetValue(static_cast<int>(level));
+            if (GameC* game = GameC::Instance()) game->LoadLevel();
+            engine::FrameTimes cover, coverRender;
+            RunToUncover(shell, runtime, true, cover, coverRender);
+            if (PerfomanceOptimizator* optimizer = engine::FindObjectOfType<PerfomanceOptimizator>()) engine::Destroy(optimizer);
         }
-        Run run;
-        run.name = q;
-        TimeFrames(shell, frames, withReference ? &reference : nullptr, run);
-        Print(run, frames);
+        for (const std::string& q : qualities) {
+            if (q == "high") engine::ApplyRenderQuality(engine::RenderQuality::High());
+            else if (q == "low") engine::ApplyRenderQuality(engine::RenderQuality::Low());
+            else if (q != "as-built") {
+                std::fprintf(stderr, "main_scene_frame_bench: unknown quality '%s'\n", q.c_str());
+                return 2;
+            }
+            Run run;
+            run.name = "level " + std::to_string(level) + " " + q;
+            TimeFrames(shell, frames, withReference ? &reference : nullptr, run);
+            Print(run, frames);
+        }
     }
     shell.Close();
     runtime.Shutdown();

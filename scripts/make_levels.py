@@ -20,10 +20,11 @@ CONTENT = os.path.join(HERE, "..", "content")
 
 # Lanes across the road (x), the wheel's lane in the middle.
 L, C, R = -1.9, 0.0, 1.9
-# Length, width and speed of every kind (speed: its file's startMoveSpeed).
+# Length, width and speed of every kind (speed: its file's startMoveSpeed); length and width
+# with the bumpers, which stand out a little past the body.
 KINDS = {
-    "hatchback": (3.6, 1.7, 11), "sedan": (4.4, 1.8, 10), "van": (4.8, 1.9, 8), "pickup": (5.2, 1.9, 9),
-    "sports-car": (4.6, 1.9, 13), "box-truck": (7.4, 2.2, 7), "bus": (9.8, 2.3, 7),
+    "hatchback": (3.7, 1.9, 11), "sedan": (4.5, 2.0, 10), "van": (4.9, 2.1, 8), "pickup": (5.3, 2.1, 9),
+    "sports-car": (4.7, 2.1, 13), "box-truck": (7.5, 2.4, 7), "bus": (9.9, 2.5, 7),
 }
 LOOKS = {"day": "looks/01-day.json", "dusk": "looks/02-dusk.json", "overcast": "looks/03-overcast.json",
          "night": "looks/04-night.json"}
@@ -171,9 +172,9 @@ LEVELS = [
       prop("barrier", 0, 250, True), prop("cones", 0, 320, True)],
      finish(20, 7, 2)),
     ("Three Lanes", "day", 380,
-     [car(S, L, 34), car(H, C, 36), car(P, R, 38),
-      car(V, L, 120), car(S, C, 122), car(H, R, 124),
-      car(S, L, 210), car(P, C, 212), car(X, R, 214), car(T, C, 300)],
+     [car(S, L, 34), car(H, C, 42), car(P, R, 50),
+      car(V, L, 120), car(S, C, 128), car(H, R, 136),
+      car(S, L, 210), car(P, C, 218), car(X, R, 226), car(T, C, 300)],
      [prop("crate", 0, 20, True), prop("tyres", 0, 80, True), prop("crate", 0, 170, True), prop("barrels", 0, 260, True)],
      finish(21, 7, 2)),
     ("Ramp Chain", "dusk", 420,

@@ -27,8 +27,10 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-int OpenForWriting(const std::filesystem::path& file, bool append, std::string& problem) {
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (append ? O_APPEND : O_TRUNC);
+namespace {
+
+int OpenWithFlags(const std::filesystem::path& file, bool append, int extraFlags, std::string& problem) {
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (append ? O_APPEND : O_TRUNC) | extraFlags;
     const int fd = ::open(file.c_str(), flags, 0644);
     if (fd < 0) {
         problem = errno == ENXIO ? "it is a FIFO that nobody reads" : std::strerror(errno);
@@ -38,6 +40,25 @@ int OpenForWriting(const std::filesystem::path& file, bool append, std::string& 
     const int current = ::fcntl(fd, F_GETFL);
     if (current >= 0) ::fcntl(fd, F_SETFL, current & ~O_NONBLOCK);
     return fd;
+}
+
+}  // namespace
+
+int OpenForWriting(const std::filesystem::path& file, bool append, std::string& problem) {
+    return OpenWithFlags(file, append, 0, problem);
+}
+
+int OpenOwnFile(const std::filesystem::path& file, bool append, std::string& problem, bool& replacedLink) {
+    replacedLink = false;
+    // A second try only: whoever puts a link back between the removal and the open is refused.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = OpenWithFlags(file, append, O_NOFOLLOW, problem);
+        if (fd >= 0 || errno != ELOOP) return fd;
+        problem = "it is a link that cannot be removed";
+        if (attempt > 0 || ::unlink(file.c_str()) != 0) return -1;
+        replacedLink = true;
+    }
+    return -1;
 }
 
 bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, std::string& problem) {

@@ -16,6 +16,12 @@ bool WriteAll(int fd, std::string_view bytes);
 /// then on), or -1 with the reason in `problem`.
 int OpenForWriting(const std::filesystem::path& file, bool append, std::string& problem);
 
+/// Opens a file of a folder the program owns, as OpenForWriting does, but never through a
+/// link: a symlink by that name (dangling or not) is removed and a file of the folder takes its
+/// place, with `replacedLink` set so that the caller can say so. Nothing outside the folder is
+/// created, truncated or appended to.
+int OpenOwnFile(const std::filesystem::path& file, bool append, std::string& problem, bool& replacedLink);
+
 /// Creates or truncates `file` and writes `bytes` into it; false with the reason in `problem`.
 bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, std::string& problem);
 

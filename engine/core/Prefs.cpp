@@ -14,6 +14,7 @@
 #include <optional>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -55,11 +56,15 @@ struct Store {
     bool writable = false;           // the folder is ours and prefs.json may be replaced
     bool heldElsewhere = false;      // another program holds the folder's lock
     bool stopReported = false;       // the reason this run does not save was logged
+    bool savingFailed = false;       // ...and it is a fault, not another program owning the folder
     bool writeFailed = false;        // a write failed since Open
     bool failureReported = false;    // the present run of failing writes was logged
     bool backupReported = false;     // a backup that cannot be refreshed was logged
     int lockFd = -1;
     unsigned long temporaryCounter = 0;
+    int batchDepth = 0;           // open WriteBatch scopes
+    bool batchWrite = false;      // a write was held back by the open batch
+    bool batchSync = false;       // ...and a flush to disk
 
     Store() = default;
     Store(Store&&) = default;
@@ -103,9 +108,10 @@ void Put(std::string_view key, Json value) {
 }
 
 // From here on this run reads but never writes; the first reason is the one the player sees.
-void StopSaving(const std::string& reason) {
+void StopSaving(const std::string& reason, bool fault = true) {
     Store& s = S();
     s.writable = false;
+    s.savingFailed = s.savingFailed || fault;
     if (s.stopReported) return;
     s.stopReported = true;
     Log::Warning("prefs: " + reason + "; this run will not save its progress");
@@ -137,9 +143,13 @@ bool ClaimFolder() {
         return false;
     }
     const fs::path lock = s.dir / "prefs.lock";
-    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    std::string problem;
+    bool replacedLink = false;
+    // Never through a link: the lock would be created or taken on a file outside the folder.
+    const int fd = OpenOwnFile(lock, true, problem, replacedLink);
+    if (replacedLink && fd >= 0) Log::Warning("prefs: " + Quoted(lock) + " was a link; it is replaced by a file of the data folder");
     if (fd < 0) {
-        StopSaving("cannot use the data folder " + Quoted(s.dir) + ": " + std::strerror(errno));
+        StopSaving("cannot use the data folder " + Quoted(s.dir) + ": " + problem);
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -147,7 +157,8 @@ bool ClaimFolder() {
         ::close(fd);
         s.heldElsewhere = error == EWOULDBLOCK;
         StopSaving(error == EWOULDBLOCK ? "another program is using the data folder " + Quoted(s.dir)
-                                        : "cannot lock " + Quoted(lock) + ": " + std::strerror(error));
+                                        : "cannot lock " + Quoted(lock) + ": " + std::strerror(error),
+                   error != EWOULDBLOCK);
         return false;
     }
     s.lockFd = fd;
@@ -311,6 +322,10 @@ void RefreshBackup() {
 void WriteFile() {
     Store& s = S();
     if (!s.open || !s.writable) return;
+    if (s.batchDepth > 0) {
+        s.batchWrite = true;
+        return;
+    }
     // Bytes that are not UTF-8 are written as U+FFFD: a strict dump would throw on them, and
     // then on every later write too, since the bad value stays in the store.
     const std::string text = s.values.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -372,6 +387,7 @@ bool Prefs::IsOpen() { return S().open; }
 bool Prefs::CanSave() { return S().open && S().writable; }
 bool Prefs::HeldElsewhere() { return S().open && S().heldElsewhere; }
 bool Prefs::WriteFailed() { return S().writeFailed; }
+bool Prefs::SavingFailed() { return S().open && S().savingFailed; }
 fs::path Prefs::DataDir() { return S().dir; }
 
 bool Prefs::HasKey(std::string_view key) { return Find(key) != nullptr; }
@@ -424,10 +440,25 @@ void Prefs::DeleteKey(std::string_view key) {
 
 void Prefs::Save() {
     if (!CanSave()) return;
+    if (S().batchDepth > 0) {
+        S().batchSync = true;
+        return;
+    }
     SyncPath(FilePath(), O_RDONLY | O_CLOEXEC);
     SyncPath(S().dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 long Prefs::WriteCount() { return S().writes; }
+
+Prefs::WriteBatch::WriteBatch() { ++S().batchDepth; }
+
+Prefs::WriteBatch::~WriteBatch() {
+    Store& s = S();
+    if (s.batchDepth == 0 || --s.batchDepth > 0) return;
+    const bool write = std::exchange(s.batchWrite, false);
+    const bool sync = std::exchange(s.batchSync, false);
+    if (write) WriteFile();
+    if (sync) Save();
+}
 
 }  // namespace engine

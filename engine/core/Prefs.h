@@ -34,6 +34,9 @@ public:
     static bool HeldElsewhere();
     /// True when a write of this store failed (reported once in the log when it happened).
     static bool WriteFailed();
+    /// True when this run cannot save for a fault of the folder or its files (reported once in
+    /// the log); false when another program owns the folder, as it is meant to.
+    static bool SavingFailed();
     /// The data folder of the open store.
     static std::filesystem::path DataDir();
 
@@ -57,6 +60,17 @@ public:
     static void Save();
     /// Number of times the file was replaced since Open (tests and figures read it).
     static long WriteCount();
+
+    /// Makes the writes of its lifetime one: values set meanwhile reach the file in a single
+    /// replacement (and a Save() asked for meanwhile is done after it) when the outermost batch
+    /// ends, so a crash leaves all of them or none.
+    class WriteBatch {
+    public:
+        WriteBatch();
+        ~WriteBatch();
+        WriteBatch(const WriteBatch&) = delete;
+        WriteBatch& operator=(const WriteBatch&) = delete;
+    };
 };
 
 }  // namespace engine

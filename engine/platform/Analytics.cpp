@@ -59,11 +59,15 @@ void Append(Json line) {
     // A run that does not own its data folder (the store said so) leaves it alone.
     if (!Prefs::CanSave()) return;
     std::string problem;
-    const int fd = OpenForWriting(path, true, problem);
+    bool replacedLink = false;
+    // Never through a link: events are appended in the data folder or nowhere.
+    const int fd = OpenOwnFile(path, true, problem, replacedLink);
     if (fd < 0) {
         WriteFailure(path, problem);
         return;
     }
+    if (replacedLink)
+        Log::Warning("analytics: '" + Printable(path.string()) + "' was a link; it is replaced by a file of the data folder");
     const bool written = WriteAll(fd, line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n");
     const int error = errno;
     const bool closed = ::close(fd) == 0;

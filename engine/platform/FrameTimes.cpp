@@ -23,6 +23,17 @@ double FrameTimes::WorstAfterFirst() const {
     return samples.size() < 2 ? 0.0 : *std::max_element(samples.begin() + 1, samples.end());
 }
 
+std::vector<std::pair<std::size_t, double>> FrameTimes::WorstFrames(std::size_t count) const {
+    std::vector<std::pair<std::size_t, double>> frames;
+    frames.reserve(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) frames.emplace_back(i, samples[i]);
+    count = std::min(count, frames.size());
+    std::partial_sort(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(count), frames.end(),
+                      [](const auto& a, const auto& b) { return a.second > b.second; });
+    frames.resize(count);
+    return frames;
+}
+
 double FrameTimes::Mean() const {
     return samples.empty() ? 0.0 : std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
 }

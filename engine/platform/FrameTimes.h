@@ -2,6 +2,7 @@
 // Frame costs collected over a run, and their summary figures.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -22,6 +23,8 @@ public:
     double Percentile(double fraction) const;
     /// The highest cost after the first frame (which pays for compiling shaders and first uploads).
     double WorstAfterFirst() const;
+    /// The `count` costliest frames (index of the frame from 0, cost), costliest first.
+    std::vector<std::pair<std::size_t, double>> WorstFrames(std::size_t count) const;
     /// One line: count, median, 99th percentile, worst, mean, and the first frame apart.
     std::string Summary(const std::string& what) const;
 

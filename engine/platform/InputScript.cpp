@@ -77,6 +77,9 @@ InputScript InputScript::Parse(std::string_view text) {
         } else {
             return fail("unknown action '" + action + "' (tap, down, move, up, key, keydown, keyup, pad, paddown, padup, padaxis, focus, text)");
         }
+        // A word left over is a mistake (a third coordinate, two actions on one line), not a note.
+        if (std::string extra; action != "text" && in >> extra)
+            return fail("unexpected '" + extra + "' after '" + action + "'");
     }
     return script;
 }

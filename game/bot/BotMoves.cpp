@@ -89,12 +89,24 @@ std::optional<glm::vec2> UpgradeToBuy() {
 
 bool TapPhaseActive() { return FinishAreaTrigger::Tapping() != nullptr; }
 
-bool RewardPaid() {
+namespace {
+
+const RewardWinUI* ShownReward() {
     const MenuUI* menu = MenuUI::Instance();
     const Norvex::UI::WinUI* win = menu ? menu->winUI.Get() : nullptr;
-    if (!win) return true;
-    const auto* reward = dynamic_cast<const RewardWinUI*>(win->rewardWinUI.Get());
-    return !reward || reward->RewardPaid();
+    return win ? dynamic_cast<const RewardWinUI*>(win->rewardWinUI.Get()) : nullptr;
+}
+
+}  // namespace
+
+bool RewardLanded() {
+    const RewardWinUI* reward = ShownReward();
+    return !reward || reward->RewardLanded();
+}
+
+bool RewardFlying() {
+    const RewardWinUI* reward = ShownReward();
+    return reward && reward->BurstFlying();
 }
 
 }  // namespace BotMoves

@@ -25,7 +25,9 @@ void SetUpgradeLevels(const int (&levels)[3]);
 std::optional<glm::vec2> UpgradeToBuy();
 /// True while the finish's tap-tap phase takes taps.
 bool TapPhaseActive();
-/// True once the win screen's reward has reached the coin balance.
-bool RewardPaid();
+/// True once the coins of the win screen's reward have landed on the counter (or none fly).
+bool RewardLanded();
+/// True while the coins of the win screen's reward fly to the counter.
+bool RewardFlying();
 
 }  // namespace BotMoves

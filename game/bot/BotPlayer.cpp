@@ -67,6 +67,7 @@ void BotPlayer::GameC_OnLevelLoaded(int) {
 }
 
 void BotPlayer::GameC_OnLevelEnd(bool playerWin) {
+    if (playerWin) ++wins;
     phase = playerWin ? Phase::WinScreen : Phase::LoseScreen;
     phaseStart = engine::Time::UnscaledTime();
 }
@@ -163,8 +164,10 @@ void BotPlayer::Rolling() {
 }
 
 void BotPlayer::WinScreen() {
-    // Wait until the reward is in, then press continue like a player.
-    if (!BotMoves::RewardPaid()) return;
+    // The reward is saved as the screen shows. Like players, the bot watches the coins land on
+    // one win and goes on while they still fly on the next, so runs see both orders.
+    const bool watchesTheCoins = wins % 2 == 1;
+    if (watchesTheCoins ? !BotMoves::RewardLanded() : !(BotMoves::RewardFlying() || BotMoves::RewardLanded())) return;
     if (engine::Time::UnscaledTime() - phaseStart < 0.5) return;
     const MenuUI* menu = MenuUI::Instance();
     const Norvex::UI::WinUI* win = menu ? menu->winUI.Get() : nullptr;

@@ -64,6 +64,7 @@ private:
     void FindLevelObjects();
 
     Phase phase = Phase::WaitLevel;
+    int wins = 0;  // levels won in this run
     glm::vec2 finger{0.0f};
     double phaseStart = 0.0;   // unscaled clock when the phase began
     double lastTap = -1.0;     // unscaled clock of the last tap

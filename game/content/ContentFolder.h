@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class ContentFolder {
 public:
@@ -23,6 +24,19 @@ public:
     /// True when `relative` names a place inside the subfolder `sub` of this folder (and so
     /// inside this folder), links followed.
     bool Contains(const std::filesystem::path& relative, const std::filesystem::path& sub = {}) const;
+
+    /// What stands at `relative` when it is no regular file a read can use, in a few words
+    /// ("no file", "a folder", "a FIFO", "a device", "a link to nothing", "a link loop",
+    /// "unreadable (Permission denied)"); empty for a readable regular file.
+    std::string NotAFile(const std::filesystem::path& relative) const;
+
+    /// The files named *`extension` in the subfolder `sub`, sorted by name, as paths inside this
+    /// folder. A subfolder that is missing gives none, unless `required` (then a ContentError);
+    /// one that cannot be listed, an entry of that name that is no readable regular file (a
+    /// folder, a FIFO, a device, a dangling link, a link loop) and a folder among the files are
+    /// each a ContentError naming it: nothing a content folder holds is passed over in silence.
+    std::vector<std::filesystem::path> Files(const std::filesystem::path& sub, const std::string& extension,
+                                             bool required = false) const;
 
 private:
     std::filesystem::path dir;

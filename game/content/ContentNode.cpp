@@ -346,9 +346,8 @@ fs::path ContentNode::ReferenceOf(std::string_view key, const Json& member, std:
     if (fs::path(fileName).extension() != ".json") fileName += ".json";
     const fs::path relative = fs::path(subfolder) / fileName;
     if (!document->folder) Fail(key, "no file reference here (this content has no folder)");
-    std::error_code ec;
-    const bool regular = fs::is_regular_file(document->folder->PathOf(relative), ec);
-    if (ec || !regular) Fail(key, "the name of an existing file in " + subfolder + "/ (no file " + relative.string() + ")");
+    if (const std::string problem = document->folder->NotAFile(relative); !problem.empty())
+        Fail(key, "the name of an existing file in " + subfolder + "/ (" + relative.string() + " is " + problem + ")");
     if (!document->folder->Contains(relative, subfolder))
         Fail(key, "a file inside " + subfolder + "/ (" + relative.string() + " leads out of it)");
     return relative;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game/content/ContentNode.h"
+#include "game/content/LevelBudget.h"
 #include "game/content/LevelLookReader.h"
 #include "game/content/PresetReaders.h"
 
@@ -62,7 +63,8 @@ LevelDescription ReadLevelDescription(const ContentFolder& content, const std::f
             root.Fail("slingshot", "a slingshot placed on the road (the tuning's stands off it)");
         }
         if (const auto wheel = root.OptionalObject("wheel")) level.wheel = ReadWheelSetup(*wheel, level.wheel);
-        for (const ContentNode& node : root.OptionalObjects("cars", {0, 64})) {
+        const std::vector<ContentNode> carNodes = root.OptionalObjects("cars", {0, LevelBudget::MaxCars});
+        for (const ContentNode& node : carNodes) {
             LevelCar car;
             car.kind = node.Reference("kind", "cars");
             car.position = node.Vec3("position", {-10000.0, 10000.0});
@@ -85,6 +87,7 @@ LevelDescription ReadLevelDescription(const ContentFolder& content, const std::f
             level.lookFile = *look;
             level.look = CachedLevelLook(content, *look, cache.looks);
         }
+        LevelBudget::Check(root, carNodes, level);
         return level;
     });
 }

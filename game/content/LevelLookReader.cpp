@@ -108,16 +108,7 @@ std::shared_ptr<const LevelVisualSettings> CachedLevelLook(const ContentFolder& 
     return slot;
 }
 
-std::vector<fs::path> LevelLookFiles(const ContentFolder& content) {
-    std::vector<fs::path> files;
-    const fs::path folder = content.PathOf("looks");
-    std::error_code error;
-    if (!fs::is_directory(folder, error)) return files;
-    for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator(); it.increment(error))
-        if (it->is_regular_file(error) && it->path().extension() == ".json") files.push_back(fs::path("looks") / it->path().filename());
-    std::sort(files.begin(), files.end());
-    return files;
-}
+std::vector<fs::path> LevelLookFiles(const ContentFolder& content) { return content.Files("looks", ".json"); }
 
 std::vector<LevelVisualSettings> ReadLevelLooks(const ContentFolder& content) {
     std::vector<LevelVisualSettings> looks;

@@ -33,7 +33,7 @@ using LevelLookCache = std::map<std::filesystem::path, std::shared_ptr<const Lev
 std::shared_ptr<const LevelVisualSettings> CachedLevelLook(const ContentFolder& content, const std::filesystem::path& relative,
                                                            LevelLookCache& cache);
 
-/// The files of content/looks, in file name order (none when there is no such folder).
+/// The files of content/looks, in file name order (see ContentFolder::Files).
 std::vector<std::filesystem::path> LevelLookFiles(const ContentFolder& content);
 /// Every look of `content`, in file name order. A bad file is a ContentError naming it.
 std::vector<LevelVisualSettings> ReadLevelLooks(const ContentFolder& content);

@@ -106,7 +106,8 @@ void BuildLevelScene(engine::Scene&, const LevelDescription& level) {
     GameObject* cars = GameObject::Create("Cars", at);
     cars->AddComponent<CarsHolder>();
     if (!level.cars.empty()) {
-        const CarBuildOptions options = CarOptions(level);
+        CarBuildOptions options = CarOptions(level);
+        options.meshes = std::make_shared<CarMeshes>();
         const glm::quat ahead(1.0f, 0.0f, 0.0f, 0.0f);
         for (const LevelCar& car : level.cars) {
             if (!car.asset) continue;

@@ -34,20 +34,8 @@ long LevelNumberOf(const fs::path& file) {
 
 std::map<long, fs::path> FindLevelFiles(const ContentFolder& content) {
     const fs::path folder = content.PathOf("levels");
-    const auto fail = [&](const std::error_code& ec) {
-        throw ContentError(folder.string(), "",
-                           "a folder of level files NN.json" + (ec ? " (" + ec.message() + ")" : std::string()));
-    };
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec) || ec) fail(ec);
-    // Every step of the walk takes an error code: an entry that cannot be read stops the
-    // program with one line instead of an exception nobody catches.
     std::vector<fs::path> names;
-    fs::directory_iterator it(folder, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) names.push_back(it->path().filename());
-    if (ec) fail(ec);
-    // Sorted by name, so that a clash of two names for one number is reported the same way every time.
-    std::sort(names.begin(), names.end());
+    for (const fs::path& file : content.Files("levels", ".json", true)) names.push_back(file.filename());
     std::map<long, fs::path> files;
     for (const fs::path& name : names) {
         const long number = LevelNumberOf(name);
@@ -67,10 +55,16 @@ std::vector<engine::SceneEntry> BuildSceneList(const fs::path& contentDir) {
     const std::map<long, fs::path> files = FindLevelFiles(content);
     const GameTuning tuning = ReadGameTuning(content, static_cast<int>(files.size()));
 
+    // The looks folder is listed first, so a fault of the folder itself is named as such and
+    // not as a level's missing look.
+    content.Files("looks", ".json");
     // Car kinds and looks are read once, however many levels use them.
     LevelFileCache cache;
     std::vector<LevelDescription> levels;
     for (const auto& [number, file] : files) levels.push_back(ReadLevelDescription(content, file, tuning, cache));
+    // Cars are read as the levels name them; what else their folder holds that no read could
+    // use is said too, as in every other content folder.
+    content.Files("cars", ".json");
     MainSceneSettings settings = tuning.mainScene;
     // The changer dresses scene n in entry n - 1: each level in the look its file names.
     for (const LevelDescription& level : levels)

@@ -1,8 +1,5 @@
 #include "game/content/SoundReader.h"
 
-#include <algorithm>
-#include <system_error>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -92,19 +89,10 @@ GameSound ReadSound(const ContentNode& root) {
 }
 
 std::vector<GameSound> ReadSounds(const ContentFolder& content) {
-    const fs::path folder = content.PathOf("sounds");
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return {};
-    std::vector<fs::path> names;
-    fs::directory_iterator it(folder, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec))
-        if (it->path().extension() == ".json") names.push_back(it->path().filename());
-    if (ec) throw ContentError(folder.string(), "", "a folder of sound files (" + ec.message() + ")");
-    std::sort(names.begin(), names.end());
     std::vector<GameSound> sounds;
-    for (const fs::path& name : names) {
-        GameSound sound = ContentNode::ReadFile(content, fs::path("sounds") / name, ReadSound);
-        sound.name = name.stem().string();
+    for (const fs::path& file : content.Files("sounds", ".json")) {
+        GameSound sound = ContentNode::ReadFile(content, file, ReadSound);
+        sound.name = file.stem().string();
         sounds.push_back(std::move(sound));
     }
     return sounds;

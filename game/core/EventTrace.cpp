@@ -44,16 +44,17 @@ void Failure(const std::string& reason) {
 
 }  // namespace
 
-bool EventTrace::Open(const std::filesystem::path& file) {
+bool EventTrace::Open(const std::filesystem::path& file, std::string* problem) {
     Close();
     Output& out = Trace();
     out.fd = -1;
     out = Output{};
     out.file = file;
-    std::string problem;
-    const int fd = engine::OpenForWriting(file, false, problem);
+    std::string why;
+    const int fd = engine::OpenForWriting(file, false, why);
     if (fd < 0) {
-        engine::Log::Error("trace: cannot write '" + engine::Printable(file.string()) + "': " + problem);
+        // The caller says so, in its own one line.
+        if (problem) *problem = why;
         out.failed = true;
         return false;
     }

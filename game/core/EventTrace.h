@@ -16,8 +16,8 @@
 class EventTrace : public engine::Component {
 public:
     /// Starts a trace into `file` (replaced if it exists; a FIFO nobody reads is refused
-    /// rather than waited for); false, with a log line, if it cannot be written.
-    static bool Open(const std::filesystem::path& file);
+    /// rather than waited for); false, with the reason in `problem`, if it cannot be written.
+    static bool Open(const std::filesystem::path& file, std::string* problem = nullptr);
     /// Ends the trace and closes the file.
     static void Close();
     /// True while a trace file is open.

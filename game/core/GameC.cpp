@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "game/core/CoroutineTemplate.h"
 #include "game/core/LevelsController.h"
+#include "game/core/SaturatedSum.h"
 #include "game/core/SLS.h"
 #include "game/services/AnalyticsHelper.h"
 
@@ -35,6 +37,7 @@ void GameC::OnApplicationQuit() {
 }
 
 void GameC::LoadLevel() {
+    winCommitted = false;
     SLS::Save();
     OnShowFadeUI.Raise();
 }
@@ -57,13 +60,28 @@ void GameC::UnloadLevel(bool nextLvl) {
 }
 
 void GameC::LevelEnd(bool playerWin) {
+    engine::Prefs::WriteBatch oneWrite;
     if (playerWin) AnalyticsHelper::CompleteLevel();
     else AnalyticsHelper::FailLevel();
     OnLevelEnd.Raise(playerWin);
 }
 
-void GameC::NextLevel() {
+bool GameC::CommitWin(int reward) {
+    SaveLoadData* data = SLS::Data();
+    if (!data || winCommitted) return false;
+    // Both values change before anything is written: a cool-down holds the first change back or
+    // the batch does, and the immediate save below writes both at once.
+    engine::Prefs::WriteBatch oneWrite;
+    data->Game.Coins.SetValue(SaturatedSum(data->Game.Coins.Value(), reward));
     UnloadLevel(true);
+    winCommitted = true;
+    SLS::Save();
+    engine::Prefs::Save();
+    return true;
+}
+
+void GameC::NextLevel() {
+    if (!winCommitted) UnloadLevel(true);
     LoadLevel();
 }
 

@@ -36,7 +36,7 @@ public:
     /// Disables every running component of the loaded scenes (they detach their handlers).
     void OnApplicationQuit() override;
 
-    /// Writes the save document at once, then raises OnShowFadeUI.
+    /// Writes the save document at once, then raises OnShowFadeUI. Ends a committed win.
     void LoadLevel();
     /// Reports a level start to analytics and raises OnLevelStartLoading(saved level).
     void InvokeOnStartLevelLoading();
@@ -44,13 +44,25 @@ public:
     void InvokeOnLevelLoaded(int sceneId);
     /// With `nextLvl`, advances the saved level by one (a throttled save); scenes are untouched.
     void UnloadLevel(bool nextLvl);
-    /// Reports completion or failure to analytics, then raises OnLevelEnd(playerWin).
+    /// Reports completion or failure to analytics, then raises OnLevelEnd(playerWin). The
+    /// writes a win makes (the analytics counter, the reward committed by the win screen) reach
+    /// the file as one.
     void LevelEnd(bool playerWin);
-    /// UnloadLevel(true), then LoadLevel().
+    /// The level just won pays `reward` into the balance and the saved level moves on to the
+    /// next, in one immediate write: whenever the program dies from here on, the next start
+    /// has the reward once and plays the next level. The win screen calls it as it shows.
+    /// A level pays once: false (nothing changes) when its win was already committed.
+    bool CommitWin(int reward);
+    /// True from CommitWin until the next level load: the saved level already is the next one.
+    bool WinCommitted() const { return winCommitted; }
+    /// UnloadLevel(true) unless the win already moved the saved level on, then LoadLevel().
     void NextLevel();
-    /// Raises OnLevelRestart (time scale back to 1), then LoadLevel() with the same level.
+    /// Raises OnLevelRestart (time scale back to 1), then LoadLevel() with the same level; after
+    /// a committed win the saved level is the next one, so this goes on like NextLevel.
     void RestartLevel();
 
 private:
     void InitStep();
+
+    bool winCommitted = false;
 };

@@ -44,23 +44,29 @@ constexpr Range UpgradeLevelRange{0, PlayerStats::MaxUpgradeLevel};
 // A price starts at 100 and rises by 100 with each purchase, the last one at the top level.
 constexpr Range UpgradeCostRange{100, 100 * (PlayerStats::MaxUpgradeLevel + 1), 100};
 
-// Walks the document member by member; the first member of the wrong kind or out of its
-// range stops the read and names itself in `problem`.
+// Walks the document member by member. A member of the wrong kind or out of its range keeps
+// its default and is named in `problem`; every other member is read as it stands.
 class Reader {
 public:
     explicit Reader(std::string& problem) : problem(problem) {}
 
+    // False when the document as a whole is not the tree (not an object): nothing is read.
     bool ReadRoot(const Json& root, SaveLoadData& data) {
-        if (!root.is_object()) return Fail("", "an object");
+        if (!root.is_object()) {
+            Fail("", "an object");
+            return false;
+        }
         if (const Json* game = Member(root, "Game")) {
-            if (!game->is_object()) return Fail("Game", "an object");
-            if (!ReadGame(*game, data.Game)) return false;
+            if (game->is_object()) ReadGame(*game, data.Game);
+            else Fail("Game", "an object");
         }
         if (const Json* settings = Member(root, "Settings")) {
-            if (!settings->is_object()) return Fail("Settings", "an object");
-            if (!ReadBool(*settings, "Settings.SoundEnabled", "SoundEnabled", data.Settings.SoundEnabled)) return false;
-            if (!ReadBool(*settings, "Settings.VibrationEnabled", "VibrationEnabled", data.Settings.VibrationEnabled))
-                return false;
+            if (settings->is_object()) {
+                ReadBool(*settings, "Settings.SoundEnabled", "SoundEnabled", data.Settings.SoundEnabled);
+                ReadBool(*settings, "Settings.VibrationEnabled", "VibrationEnabled", data.Settings.VibrationEnabled);
+            } else {
+                Fail("Settings", "an object");
+            }
         }
         return true;
     }
@@ -71,52 +77,50 @@ private:
         return it == object.end() ? nullptr : &*it;
     }
 
-    bool Fail(const std::string& path, const std::string& expected) {
-        problem = (path.empty() ? std::string("the document") : engine::Printable(path)) + ": expected " + expected;
-        return false;
+    void Fail(const std::string& path, const std::string& expected) {
+        if (!problem.empty()) problem += "; ";
+        problem += (path.empty() ? std::string("the document") : engine::Printable(path)) + ": expected " + expected;
     }
 
-    bool ReadGame(const Json& game, GameData& data) {
-        if (!ReadInt(game, "Game.Level", "Level", LevelRange, data.Level)) return false;
-        if (!ReadInt(game, "Game.Coins", "Coins", CoinsRange, data.Coins)) return false;
+    void ReadGame(const Json& game, GameData& data) {
+        ReadInt(game, "Game.Level", "Level", LevelRange, data.Level);
+        ReadInt(game, "Game.Coins", "Coins", CoinsRange, data.Coins);
         const Json* upgrades = Member(game, "Upgrades");
-        if (!upgrades) return true;
+        if (!upgrades) return;
         if (!upgrades->is_object()) return Fail("Game.Upgrades", "an object");
         for (auto it = upgrades->begin(); it != upgrades->end(); ++it) {
             const std::string path = "Game.Upgrades." + it.key();
             const auto type = UpgradeTypeFromName(it.key());
             // An upgrade this version does not know is ignored like any unknown member.
             if (!type) continue;
-            if (!it->is_object()) return Fail(path, "an object");
+            if (!it->is_object()) {
+                Fail(path, "an object");
+                continue;
+            }
             UpgradeData& entry = data.Upgrades[*type];
-            if (!ReadInt(*it, path + ".Level", "Level", UpgradeLevelRange, entry.Level)) return false;
-            if (!ReadInt(*it, path + ".Cost", "Cost", UpgradeCostRange, entry.Cost)) return false;
+            ReadInt(*it, path + ".Level", "Level", UpgradeLevelRange, entry.Level);
+            ReadInt(*it, path + ".Cost", "Cost", UpgradeCostRange, entry.Cost);
         }
-        return true;
     }
 
     // A stored value is {"Value": ...}; an object without "Value" keeps the default.
-    const Json* StoredMember(const Json& owner, const std::string& path, const char* name, bool& ok) {
-        ok = true;
+    const Json* StoredMember(const Json& owner, const std::string& path, const char* name) {
         const Json* cell = Member(owner, name);
         if (!cell) return nullptr;
         if (!cell->is_object()) {
-            ok = Fail(path, "an object");
+            Fail(path, "an object");
             return nullptr;
         }
         return Member(*cell, "Value");
     }
 
-    bool ReadInt(const Json& owner, const std::string& path, const char* name, const Range& range,
+    void ReadInt(const Json& owner, const std::string& path, const char* name, const Range& range,
                  StoredValue<int>& target) {
-        bool ok = true;
-        const Json* value = StoredMember(owner, path, name, ok);
-        if (!ok) return false;
-        if (!value) return true;
+        const Json* value = StoredMember(owner, path, name);
+        if (!value) return;
         const std::optional<std::int64_t> n = WholeNumber(*value);
         if (!n || !range.Holds(*n)) return Fail(path + ".Value", range.Describe());
         target.SetValue(static_cast<int>(*n));
-        return true;
     }
 
     // The value as a whole number when it is one that fits 64 bits (1.0 counts, 1.5 does not).
@@ -135,14 +139,11 @@ private:
         return std::nullopt;
     }
 
-    bool ReadBool(const Json& owner, const std::string& path, const char* name, StoredValue<bool>& target) {
-        bool ok = true;
-        const Json* value = StoredMember(owner, path, name, ok);
-        if (!ok) return false;
-        if (!value) return true;
+    void ReadBool(const Json& owner, const std::string& path, const char* name, StoredValue<bool>& target) {
+        const Json* value = StoredMember(owner, path, name);
+        if (!value) return;
         if (!value->is_boolean()) return Fail(path + ".Value", "true or false");
         target.SetValue(value->get<bool>());
-        return true;
     }
 
     std::string& problem;
@@ -165,6 +166,7 @@ std::string WriteSaveDocument(const SaveLoadData& data) {
 }
 
 std::unique_ptr<SaveLoadData> ReadSaveDocument(std::string_view text, std::string& problem) {
+    problem.clear();
     if (text.size() > MaxDocumentBytes) {
         problem = "the document: larger than " + std::to_string(MaxDocumentBytes) + " bytes";
         return nullptr;

@@ -24,14 +24,15 @@ void SaveLoadSystem::Awake() {
             text = engine::Prefs::GetJson(DataKey);
             problem = "the document: expected a text, not JSON " + engine::Printable(text, 40);
         }
-        if (!loaded && !problem.empty()) KeepDamaged(text, problem);
+        // A document with a bad value keeps every good one; the whole text is kept either way.
+        if (!problem.empty()) KeepDamaged(text, problem, loaded != nullptr);
     }
     data = loaded ? std::move(loaded) : std::make_unique<SaveLoadData>();
     engine::DontDestroyOnLoad(GetGameObject());
 }
 
-void SaveLoadSystem::KeepDamaged(const std::string& text, const std::string& problem) {
-    std::string where = "; starting from the defaults";
+void SaveLoadSystem::KeepDamaged(const std::string& text, const std::string& problem, bool restKept) {
+    std::string where = restKept ? "; that takes its default, every other value is kept" : "; starting from the defaults";
     if (engine::Prefs::CanSave()) {
         // Under the first free name, so that an older damaged text is never replaced.
         std::string key = DamagedDataKey;
@@ -48,7 +49,9 @@ void SaveLoadSystem::KeepDamaged(const std::string& text, const std::string& pro
     } else {
         where += " for this run, the stored text is left as it is";
     }
-    engine::Log::Warning("save: the stored document cannot be read (" + problem + ")" + where, &GetGameObject());
+    const std::string what = restKept ? "save: the stored document has a value the game cannot use ("
+                                      : "save: the stored document cannot be read (";
+    engine::Log::Warning(what + problem + ")" + where, &GetGameObject());
 }
 
 void SaveLoadSystem::OnDisable() {

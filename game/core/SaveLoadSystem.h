@@ -23,7 +23,8 @@ public:
 
     /// Registers, reads the stored document (or builds the defaults) and survives scene
     /// changes. A document that cannot be read, or a "Data" value that is not a text, gives
-    /// the defaults; its text is kept under DamagedDataKey and one line is logged.
+    /// the defaults; a document with values the game cannot use gives their defaults and keeps
+    /// every other value. Either way its text is kept under DamagedDataKey and one line is logged.
     void Awake() override;
     /// Writes a change that is still waiting for the cool-down (the game is going away).
     void OnDisable() override;
@@ -40,7 +41,7 @@ public:
 private:
     engine::Routine CooldownRoutine();
     void Write();
-    void KeepDamaged(const std::string& text, const std::string& problem);
+    void KeepDamaged(const std::string& text, const std::string& problem, bool restKept);
 
     float delay = 0.0f;     // scaled seconds left in the running cool-down; 0 when none runs
     bool needSave = false;  // a save was requested during the cool-down

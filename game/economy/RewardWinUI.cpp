@@ -6,11 +6,14 @@
 
 #include "engine/core/Time.h"
 #include "game/core/CoroutineTemplate.h"
+#include "game/core/GameC.h"
 #include "game/core/PlayerStats.h"
 #include "game/core/SaturatedSum.h"
 #include "game/core/SLS.h"
 #include "game/economy/CoinAnimator.h"
 #include "game/gameplay/finish/MultiplierFormat.h"
+#include "game/ui/CoinsUI.h"
+#include "game/ui/MenuUI.h"
 #include "game/ui/TextFormat.h"
 
 namespace {
@@ -39,13 +42,17 @@ void RewardWinUI::CalculateReward() {
     if (engine::Text* label = bonusMultiplierText.Get())
         label->SetText(FormatMultiplier(BonusMultiplierFormat, multiplier));
     if (!IsActiveAndEnabled()) return;
-    // A reward still on its way from an earlier win is paid before the new one is counted.
-    if (rewardOwed) PayReward();
+    // A burst still in the air from an earlier win stops holding its coins back.
+    Land();
     lastReward = multipliedCoins;
     rewardShown = true;
-    rewardOwed = true;
-    burstStarted = false;
     ++rewardNumber;
+    burstDue = true;
+    HoldBackOnCounter(multipliedCoins);
+    bool paid = false;
+    if (GameC* game = GameC::Instance()) paid = game->CommitWin(multipliedCoins);
+    if (paid) OnAnyRewardPaid.Raise(multipliedCoins);
+    else Land();  // shown a second time, or no game to pay into: nothing to hold back
     countUpRoutine.Stop();
     countUpRoutine = StartRoutine(AnimateTextRoutine(coinRewardText, 0, multipliedCoins, CoinRewardFormat, CountUpDuration));
     payoutRoutine.Stop();
@@ -55,18 +62,19 @@ void RewardWinUI::CalculateReward() {
 
 void RewardWinUI::GetReward(int reward) {
     lastReward = reward;
-    rewardOwed = true;
-    burstStarted = true;
+    burstDue = false;
     CoinAnimator* animator = CoinAnimator::Instance();
     if (!animator) {
-        PayReward();
+        Land();
         return;
     }
-    // The burst outlives this panel's showing; the payout asks whether the panel still exists.
+    flying = true;
+    OnAnyRewardBurst.Raise(reward);
+    // The burst outlives this panel's showing; the landing asks whether the panel still exists.
     animator->Animate(
         [self = engine::Ref<RewardWinUI>(this), number = rewardNumber] {
             RewardWinUI* panel = self.Get();
-            if (panel && panel->rewardNumber == number) panel->PayReward();
+            if (panel && panel->rewardNumber == number) panel->Land();
         },
         coinImage.Get());
 }
@@ -87,15 +95,23 @@ engine::Routine RewardWinUI::AnimateTextRoutine(engine::Ref<engine::Text> text, 
 }
 
 void RewardWinUI::OnDisable() {
-    if (rewardOwed && !burstStarted) PayReward();
+    if (burstDue) Land();
 }
 
-void RewardWinUI::PayReward() {
-    // Once per reward: a second landing (a burst that outlived a newer reward's payout) finds nothing owed.
-    if (!rewardOwed) return;
-    const int reward = lastReward;
-    rewardOwed = false;
-    burstStarted = false;
-    if (SaveLoadData* data = SLS::Data()) data->Game.Coins.SetValue(SaturatedSum(data->Game.Coins.Value(), reward));
-    OnAnyRewardPaid.Raise(reward);
+void RewardWinUI::HoldBackOnCounter(int coins) {
+    heldBack = coins;
+    if (const MenuUI* menu = MenuUI::Instance())
+        if (Norvex::UI::CoinsUI* counter = menu->CoinsUI()) counter->HoldBack(coins);
+}
+
+void RewardWinUI::Land() {
+    const bool showed = flying;
+    burstDue = false;
+    flying = false;
+    if (heldBack != 0) {
+        if (const MenuUI* menu = MenuUI::Instance())
+            if (Norvex::UI::CoinsUI* counter = menu->CoinsUI()) counter->Release(heldBack);
+        heldBack = 0;
+    }
+    if (showed) OnAnyRewardLanded.Raise(lastReward);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The reward of a won level on the win screen: the finish's bonus multiplier ("x1.5") and the
 // coins it earns, counted up from zero; half a second later a burst of coins flies to the
-// coin counter, and when it has landed the coins join the player's balance.
+// coin counter.
 //
-// The payout reaches the balance exactly once per reward: if the panel goes away before the
-// burst could start (continue pressed at once), the coins are paid there and then.
+// The reward is in the balance, and the saved level is the next one, from the moment the
+// panel shows (one write through GameC::CommitWin): the count-up and the burst only show what
+// is already saved, so no moment of the screen can lose the reward or pay it twice. Until the
+// coins land the counter holds the reward back, so the player still sees it arrive with them.
 
 #include <string>
 
@@ -33,8 +35,12 @@ public:
     /// Base reward of every won level.
     int levelReward = 100;
 
-    /// Raised whenever a reward reaches the balance, with the coins paid.
+    /// Raised whenever a reward reaches the balance (as the panel shows), with the coins paid.
     static inline engine::RunEvent<int> OnAnyRewardPaid;
+    /// Raised when a reward's coin burst starts, with the coins it shows.
+    static inline engine::RunEvent<int> OnAnyRewardBurst;
+    /// Raised when a reward's coins have landed on the counter, with the coins they showed.
+    static inline engine::RunEvent<int> OnAnyRewardLanded;
 
     /// The smallest whole number of coins not below `multiplier` x `coins`. The multiplier
     /// counts to four decimals, so the float noise of a summed multiplier (2.0000002 for
@@ -43,32 +49,36 @@ public:
 
     /// Base show, then the reward of the level just won.
     void Show() override;
-    /// Shows the multiplier; when the panel runs, counts the reward up and schedules the payout.
+    /// Shows the multiplier; when the panel runs, pays the reward (GameC::CommitWin), counts it
+    /// up and schedules the coin burst.
     void CalculateReward();
-    /// Starts the coin burst; its landing pays `reward` (at once when there is no burst to play).
+    /// Starts the coin burst that shows `reward` flying to the counter (already in the balance).
     void GetReward(int reward);
     /// Counts `text` up from `initValue` to `maxValue` in `format` over `duration` scaled seconds.
     engine::Routine AnimateTextRoutine(engine::Ref<engine::Text> text, int initValue, int maxValue, std::string format,
                                        float duration);
     /// The reward of the latest win shown (0 before any).
     int LastReward() const { return lastReward; }
-    /// Coins earned and not yet in the balance.
-    int PendingReward() const { return rewardOwed ? lastReward : 0; }
-    /// True once the reward of the latest win shown has reached the balance (false while it
-    /// counts up and flies, and before any win was shown).
-    bool RewardPaid() const { return rewardShown && !rewardOwed; }
+    /// True while the coins of the latest reward fly to the counter.
+    bool BurstFlying() const { return flying; }
+    /// True once the coins of the latest reward have landed on the counter, or will show no
+    /// flight (false while it counts up and flies, and before any win was shown).
+    bool RewardLanded() const { return rewardShown && !flying && !burstDue; }
 
-    /// A reward whose burst never started is paid now: the panel that would show it is going away.
+    /// The panel goes away before its burst started (continue pressed at once): the counter
+    /// shows the whole balance now.
     void OnDisable() override;
 
 private:
-    void PayReward();
+    void HoldBackOnCounter(int coins);
+    void Land();
 
     int lastReward = 0;
     bool rewardShown = false;  // a reward was counted since the panel was made
-    bool rewardOwed = false;   // ...and it has not reached the balance yet
-    bool burstStarted = false;
-    int rewardNumber = 0;      // counts the rewards, so a late burst pays only its own
+    bool burstDue = false;     // ...and its burst has not started yet
+    bool flying = false;       // ...or its coins are in the air
+    int heldBack = 0;          // coins the counter does not show yet
+    int rewardNumber = 0;      // counts the rewards, so a late landing ends only its own
     engine::RoutineHandle countUpRoutine;
     engine::RoutineHandle payoutRoutine;
 };

@@ -22,6 +22,8 @@ void GameplayTrace::OnEnable() {
     Listen(Finish::OnAnyWallLoosed, &GameplayTrace::Finish_OnAnyWallLoosed);
     Listen(Finish::OnAnySegmentReached, &GameplayTrace::Finish_OnAnySegmentReached);
     Listen(RewardWinUI::OnAnyRewardPaid, &GameplayTrace::RewardWinUI_OnAnyRewardPaid);
+    Listen(RewardWinUI::OnAnyRewardBurst, &GameplayTrace::RewardWinUI_OnAnyRewardBurst);
+    Listen(RewardWinUI::OnAnyRewardLanded, &GameplayTrace::RewardWinUI_OnAnyRewardLanded);
     Listen(UpgradeButtonUI::OnAnyPurchaseSuccessful, &GameplayTrace::UpgradeButtonUI_OnAnyPurchaseSuccessful);
 }
 
@@ -69,6 +71,10 @@ void GameplayTrace::Finish_OnAnySegmentReached(float multiplier) {
     EventTrace::Record("OnSegmentReached", static_cast<double>(multiplier));
 }
 void GameplayTrace::RewardWinUI_OnAnyRewardPaid(int coins) { EventTrace::Record("OnRewardPaid", static_cast<long long>(coins)); }
+void GameplayTrace::RewardWinUI_OnAnyRewardBurst(int coins) { EventTrace::Record("OnRewardBurst", static_cast<long long>(coins)); }
+void GameplayTrace::RewardWinUI_OnAnyRewardLanded(int coins) {
+    EventTrace::Record("OnRewardLanded", static_cast<long long>(coins));
+}
 void GameplayTrace::UpgradeButtonUI_OnAnyPurchaseSuccessful(UpgradeType type) {
     EventTrace::Record("OnPurchase", std::string(UpgradeTypeName(type)));
 }

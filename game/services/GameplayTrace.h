@@ -4,7 +4,9 @@
 // each car broken ("OnCarBroken", arg: its place in the level's car list), each car part torn
 // off ("OnJointBroken"), each coin award paid ("OnCoinsPaid", arg: coins), the finish entered
 // ("OnFinishEntered"), each wall loosed ("OnWallLoosed", arg: its index), each segment reached
-// ("OnSegmentReached", arg: its multiplier), the reward paid ("OnRewardPaid", arg: coins) and
+// ("OnSegmentReached", arg: its multiplier), the reward paid as the win screen shows
+// ("OnRewardPaid", arg: coins), its coin burst started and landed ("OnRewardBurst",
+// "OnRewardLanded", arg: coins) and
 // each purchase ("OnPurchase", arg: the upgrade's name). It sits in the main scene beside the
 // trace and only listens.
 
@@ -37,6 +39,8 @@ private:
     void Finish_OnAnyWallLoosed(int wall);
     void Finish_OnAnySegmentReached(float multiplier);
     void RewardWinUI_OnAnyRewardPaid(int coins);
+    void RewardWinUI_OnAnyRewardBurst(int coins);
+    void RewardWinUI_OnAnyRewardLanded(int coins);
     void UpgradeButtonUI_OnAnyPurchaseSuccessful(UpgradeType type);
     void FollowSlingshot(Slingshot* slingshot);
 

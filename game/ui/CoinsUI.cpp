@@ -1,11 +1,13 @@
 #include "game/ui/CoinsUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "game/core/SLS.h"
+#include "game/core/SaturatedSum.h"
 #include "game/ui/GamePalette.h"
 #include "game/ui/GameSprites.h"
 #include "game/ui/build/UiBuilder.h"
@@ -17,11 +19,30 @@ void CoinsUI::Init() {
     SaveLoadData* data = SLS::Data();
     if (!data) return;
     // A second Init leaves the one subscription as it is.
-    untilDestroyed.Connect(data->Game.Coins.OnValueChanged, this, &CoinsUI::SetCoinsText);
-    SetCoinsText(data->Game.Coins.Value());
+    untilDestroyed.Connect(data->Game.Coins.OnValueChanged, this, &CoinsUI::Coins_OnValueChanged);
+    ShowBalance();
+}
+
+void CoinsUI::Coins_OnValueChanged(int) { ShowBalance(); }
+
+void CoinsUI::HoldBack(int coins) { heldBack = SaturatedSum(heldBack, coins); }
+
+void CoinsUI::Release(int coins) {
+    heldBack = std::max(0, heldBack - coins);
+    ShowBalance();
+}
+
+void CoinsUI::ShowBalance() {
+    const SaveLoadData* data = SLS::Data();
+    if (!data) return;
+    const int balance = data->Game.Coins.Value();
+    const int count = balance - std::clamp(heldBack, 0, std::max(balance, 0));
+    // A change the counter does not show (coins joining while held back) does not pulse.
+    if (count != shown) SetCoinsText(count);
 }
 
 void CoinsUI::SetCoinsText(int coinsCount) {
+    shown = coinsCount;
     if (engine::Text* label = coinsText.Get()) label->SetText(std::to_string(coinsCount));
     scaleTween.Kill();
     // A change in the middle of a pulse starts the next one from the rest size at once.

@@ -1,6 +1,7 @@
 #pragma once
 // The coin counter: the coin balance next to a coin icon. It follows every change of the
-// saved balance (awards, purchases, rewards) and pulses when it changes.
+// saved balance (awards, purchases, rewards) and pulses when it changes; a reward that is
+// saved but still flying in is held back until its coins land.
 
 #include "engine/core/Object.h"
 #include "engine/tween/TweenHandle.h"
@@ -24,13 +25,24 @@ public:
     void Init() override;
     /// Shows `coinsCount` and restarts the pulse from scale 1.
     void SetCoinsText(int coinsCount);
+    /// From the next change of the balance on, shows it less `coins` that are in it but still
+    /// on their way (a reward's burst), until Release gives them back. Called just before the
+    /// coins join the balance, so the counter keeps showing what it showed, without a pulse.
+    void HoldBack(int coins);
+    /// The held-back `coins` have arrived: shows them with a pulse.
+    void Release(int coins);
     /// The coin icon's rectangle, where the coins of a reward burst land (give it to
     /// BuildCoinAnimator as the target); nullptr before the counter is built.
     engine::RectTransform* CoinIcon() const;
 
 private:
+    void Coins_OnValueChanged(int coins);
+    void ShowBalance();
+
     // Heard from the first frame until destruction, also while disabled.
     engine::Subscriptions untilDestroyed;
+    int heldBack = 0;   // coins in the balance the counter does not show yet
+    int shown = -1;     // the count on the label; -1 before the first
 };
 
 /// Builds the coin counter into `place` (plate, coin icon, balance) and returns it; the

@@ -14,7 +14,12 @@ void LevelUI::Init() {
     if (GameC* game = GameC::Instance()) {
         game->OnLevelLoaded.Subscribe(this, &LevelUI::OnLevelLoaded);
         game->OnLevelStartLoading.Subscribe(this, &LevelUI::OnLevelStartLoading);
+        game->OnLevelEnd.Subscribe(this, &LevelUI::OnLevelEnd);
     }
+}
+
+void LevelUI::OnLevelEnd(bool playerWin) {
+    if (playerWin) SetButtonInteractible(restartButton.Get(), false);
 }
 
 void LevelUI::OnLevelStartLoading(int) { SetButtonInteractible(restartButton.Get(), false); }

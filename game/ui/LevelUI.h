@@ -1,6 +1,7 @@
 #pragma once
 // The level header: the level the player is on and a restart button. The button is off
-// while a level loads, so a restart can never be asked for in the middle of a load.
+// while a level loads, so a restart can never be asked for in the middle of a load, and while
+// the win screen shows: the win is paid and the saved level already is the next one.
 
 #include <string>
 
@@ -20,8 +21,10 @@ public:
     /// Restarts the level.
     engine::Ref<engine::Button> restartButton;
 
-    /// Base Init, then listens to the restart button, OnLevelLoaded and OnLevelStartLoading.
+    /// Base Init, then listens to the restart button, OnLevelLoaded, OnLevelStartLoading and OnLevelEnd.
     void Init() override;
+    /// A won level makes the restart button non-interactable until the next level has loaded.
+    void OnLevelEnd(bool playerWin);
     /// Makes the restart button non-interactable.
     void OnLevelStartLoading(int levelNumber);
     /// Makes the restart button interactable and refreshes the label.

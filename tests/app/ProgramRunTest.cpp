@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,8 +12,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -30,6 +34,15 @@ std::string ReadFile(const fs::path& p) {
 
 void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
+// The lines of a run's log that tell of a problem (the rest is "info:" and "debug:").
+int ProblemLines(const std::string& log) {
+    int count = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("info:", 0) != 0 && line.rfind("debug:", 0) != 0) ++count;
+    return count;
+}
+
 struct Outcome {
     int status = -1;
     std::string err;  // what it printed on standard error
@@ -45,10 +58,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Runs the program headless on the shipped content with its own data folder.
-    Outcome Start(std::vector<std::string> args, const char* out = "/dev/null") {
-        args.insert(args.begin(), {std::string(ROADWRECK_BINARY_DIR) + "/app/roadwreck", "--headless", "--content",
-                                   std::string(ROADWRECK_SOURCE_DIR) + "/content", "--data-dir", data.string()});
+    // Runs the program headless on the shipped content with its own data folder, with `env`
+    // (NAME=value) added to its environment.
+    Outcome Start(std::vector<std::string> args, const char* out = "/dev/null", std::vector<std::string> env = {}) {
+        // The shipped content, unless the run names a folder of its own.
+        if (std::find(args.begin(), args.end(), "--content") == args.end())
+            args.insert(args.begin(), {"--content", std::string(ROADWRECK_SOURCE_DIR) + "/content"});
+        args.insert(args.begin(), {std::string(ROADWRECK_BINARY_DIR) + "/app/roadwreck", "--headless", "--data-dir", data.string()});
         const fs::path errFile = dir / "stderr.txt";
         const pid_t child = ::fork();
         if (child == 0) {
@@ -56,6 +72,7 @@ protected:
             const int output = ::open(out, O_WRONLY);
             ::dup2(err, 2);
             ::dup2(output, 1);
+            for (std::string& entry : env) ::putenv(entry.data());
             std::vector<char*> argv;
             for (std::string& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
@@ -114,6 +131,59 @@ TEST_F(ProgramRunTest, AnOutputThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(shot.status, 1) << shot.err;
     EXPECT_NE(shot.err.find("cannot write screenshot '/dev/full'"), std::string::npos) << shot.err;
     EXPECT_EQ(shot.err.find("written to"), std::string::npos) << shot.err;
+}
+
+// A trace that cannot be opened is a bad value found before the run, in one line; a data
+// folder the run cannot save in fails the run, as an output lost.
+TEST_F(ProgramRunTest, ATraceOrADataFolderThatCannotBeUsedSaysSoInOneLine) {
+    const Outcome trace = Start({"--no-render", "--frames", "30", "--trace", (dir / "none" / "t.jsonl").string()});
+    EXPECT_EQ(trace.status, 2) << trace.err;
+    EXPECT_EQ(std::count(trace.err.begin(), trace.err.end(), '\n'), 1) << trace.err;
+    EXPECT_NE(trace.err.find("--trace: cannot write"), std::string::npos) << trace.err;
+
+    // Root may write anywhere: the folders are made unusable by what stands in their place.
+    struct Row {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Row rows[] = {
+        {"the data folder is a file", [&] { WriteFile(data, "x"); }},
+        {"its lock is a folder", [&] { fs::create_directories(data / "prefs.lock"); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove_all(data);
+        row.make();
+        const Outcome run = Start({"--no-render", "--frames", "30"});
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(ProblemLines(run.err), 1) << run.err;
+        EXPECT_NE(run.err.find("will not save its progress"), std::string::npos) << run.err;
+    }
+}
+
+// A link in the data folder never takes a write out of it: the run replaces it by a file of
+// its own, says so in one line, and what the link named stays as it was (or missing).
+TEST_F(ProgramRunTest, LinksInTheDataFolderAreReplacedAndWhatTheyNameIsLeftAlone) {
+    const fs::path elsewhere = dir / "elsewhere";
+    for (const char* name : {"analytics.jsonl", "prefs.lock", "prefs.json"}) {
+        for (const bool dangling : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (dangling ? " dangling" : " to a file elsewhere"));
+            fs::remove_all(data);
+            fs::remove(elsewhere);
+            fs::create_directories(data);
+            if (!dangling) WriteFile(elsewhere, "keep");
+            fs::create_symlink(elsewhere, data / name);
+            const Outcome run = Start({"--no-render", "--frames", "30"});
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / name))) << "the link is still there";
+            if (dangling) EXPECT_FALSE(fs::exists(elsewhere)) << "created through the link";
+            else EXPECT_EQ(ReadFile(elsewhere), "keep") << "written through the link";
+            if (std::string(name) != "prefs.json") {
+                EXPECT_EQ(ProblemLines(run.err), 1) << run.err;
+                EXPECT_NE(run.err.find("was a link"), std::string::npos) << run.err;
+            }
+        }
+    }
 }
 
 // The frame-time figures go to standard output; a full one loses them and fails the run.
@@ -220,6 +290,13 @@ TEST_F(ProgramRunTest, TheBotWinsThreeLevelsAndItsSummaryBalances) {
         EXPECT_EQ(level["coinsAfter"].get<long long>(), earned - spent) << level.dump();
     }
     EXPECT_GT(summary["frameCost"]["frames"].get<long>(), 0);
+    // The costliest frame comes with the level it was in and the events the trace holds near it.
+    const nlohmann::json& worst = summary["frameCost"]["worstFrames"].at(0);
+    EXPECT_DOUBLE_EQ(worst["ms"].get<double>(), summary["frameCost"]["worstMs"].get<double>());
+    EXPECT_GE(worst["level"].get<int>(), 0);
+    EXPECT_LE(worst["level"].get<int>(), 3);
+    EXPECT_TRUE(worst["events"].is_array());
+    EXPECT_GE(summary["frameCost"]["p99OverMedian"].get<double>(), 1.0);
 
     // The balance the summary shows is the one saved.
     const nlohmann::json prefs = nlohmann::json::parse(ReadFile(data / "prefs.json"));
@@ -257,9 +334,140 @@ TEST_F(ProgramRunTest, TheContentCheckGivesOneVerdictPerFileAndFailsOnAnyFault) 
     WriteFile(out, "");
     ASSERT_EQ(Start({"--check-content", "--content", spoilt.string()}, out.c_str()).status, 1);
     const std::string report = ReadFile(out);
-    for (const char* line : {"levels/02.json: /cars/0/kind: expected the name of an existing file in cars/ (no file cars/tank.json)\n",
+    for (const char* line : {"levels/02.json: /cars/0/kind: expected the name of an existing file in cars/ (cars/tank.json is no file)\n",
                              "levels/03.json: /finish/wallCount: expected walls that stand on the 4 segments",
                              "cars/sedan.json: /palette: expected", "ok cars/hatchback.json\n", "ok tuning.json\n"})
         EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
     EXPECT_EQ(report.find("ok levels/02.json"), std::string::npos);
+}
+
+namespace {
+
+// The saved level, the coins saved plus those spent on the upgrades saved (an upgrade at
+// level L has cost 100 + 200 + ... + 100 L: purchases leave it as it is, a reward adds to it),
+// and the level analytics reports next.
+struct SavedProgress {
+    int level = 0;
+    long long worth = 0;
+    int analyticsLevel = 1;
+    bool operator==(const SavedProgress&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SavedProgress& p) {
+    return out << "level " << p.level << ", worth " << p.worth << " coins, analytics at Level_" << p.analyticsLevel;
+}
+
+SavedProgress SavedIn(const fs::path& data) {
+    const nlohmann::json prefs = nlohmann::json::parse(ReadFile(data / "prefs.json"));
+    const nlohmann::json game = nlohmann::json::parse(prefs["Data"].get<std::string>())["Game"];
+    long long worth = game["Coins"]["Value"].get<long long>();
+    for (const auto& [name, upgrade] : game["Upgrades"].items()) {
+        const long long level = upgrade["Level"]["Value"].get<long long>();
+        worth += 100 * level * (level + 1) / 2;
+    }
+    return {game["Level"]["Value"].get<int>(), worth, prefs.value("AH_GA_Level", 1)};
+}
+
+// The trace's events in order ("OnLevelEnd", ...), each with its argument when it has one.
+std::vector<std::pair<std::string, nlohmann::json>> TraceEvents(const fs::path& file) {
+    std::vector<std::pair<std::string, nlohmann::json>> events;
+    std::istringstream lines(ReadFile(file));
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        events.emplace_back(entry["event"].get<std::string>(), entry.value("arg", nlohmann::json()));
+    }
+    return events;
+}
+
+int CountOf(const std::vector<std::pair<std::string, nlohmann::json>>& events, const std::string& name) {
+    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.first == name; }));
+}
+
+}  // namespace
+
+// The bot's run is killed (SIGKILL, at an exact write) at every moment around its first two
+// wins: it watches the first win's coins land before it goes on, and goes on while the second
+// win's coins still fly. Whenever it died, the next start finds each reward once and never
+// plays a won level again; a kill before the win's one write finds the level unwon and unpaid.
+TEST_F(ProgramRunTest, AKillAtAnyMomentOfTheWinScreenLeavesTheRewardOnceAndTheLevelWonOnce) {
+    const std::vector<std::string> bot = {"--no-render", "--autoplay", "--frames", "20000"};
+    const fs::path traceFile = dir / "trace.jsonl";
+    auto withTrace = [&](std::vector<std::string> args) {
+        args.insert(args.end(), {"--trace", traceFile.string()});
+        return args;
+    };
+    // Uninterrupted runs give what each win leaves saved: the second run stops as level 3 loads.
+    std::vector<std::string> reference = withTrace(bot);
+    reference.insert(reference.end(), {"--levels", "2"});
+    ASSERT_EQ(Start(reference).status, 0);
+    const auto events = TraceEvents(traceFile);
+    std::vector<long long> rewards;
+    for (const auto& [name, arg] : events)
+        if (name == "OnRewardPaid") rewards.push_back(arg.get<long long>());
+    ASSERT_EQ(rewards.size(), 2u);
+    const SavedProgress afterSecondWin = SavedIn(data);
+    ASSERT_EQ(afterSecondWin.level, 3);
+    fs::remove_all(data);
+    reference.back() = "1";
+    ASSERT_EQ(Start(reference).status, 0);
+    const SavedProgress afterFirstWin = SavedIn(data);
+    ASSERT_EQ(afterFirstWin.level, 2);
+    // The bot's two orders: the first win's coins land before continue, the second's after.
+    auto indexOf = [&](const std::string& name, int nth) {
+        for (std::size_t i = 0; i < events.size(); ++i)
+            if (events[i].first == name && --nth == 0) return i;
+        return events.size();
+    };
+    ASSERT_LT(indexOf("OnRewardLanded", 1), indexOf("OnShowFadeUI", 2));
+    ASSERT_GT(indexOf("OnRewardLanded", 2), indexOf("OnShowFadeUI", 3));
+
+    const SavedProgress beforeFirstWin{1, afterFirstWin.worth - rewards[0], 1};
+    struct Row {
+        const char* moment;
+        const char* event;  // the trace line the kill follows
+        int nth;
+        bool atNextSave;    // ...or the first save after it
+        SavedProgress expected;
+    };
+    const Row rows[] = {
+        {"won, before the win's write", "OnRewardPaid", 1, false, beforeFirstWin},
+        {"the win's write (analytics, reward and next level)", "OnLevelEnd", 1, true, afterFirstWin},
+        {"mid burst", "OnRewardBurst", 1, false, afterFirstWin},
+        {"coins landed, before continue", "OnRewardLanded", 1, false, afterFirstWin},
+        {"continue pressed (the load's write)", "OnShowFadeUI", 2, false, afterFirstWin},
+        {"the next level loaded", "OnLevelLoaded", 2, false, afterFirstWin},
+        {"second win's write", "OnLevelEnd", 2, true, afterSecondWin},
+        {"second win mid burst", "OnRewardBurst", 2, false, afterSecondWin},
+        {"continue pressed while the coins fly", "OnShowFadeUI", 3, false, afterSecondWin},
+        {"coins landed during the next level", "OnRewardLanded", 2, false, afterSecondWin},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.moment);
+        fs::remove_all(data);
+        std::vector<std::string> env = {std::string("LD_PRELOAD=") + KILL_AT_WRITE_LIBRARY,
+                                        std::string("KILL_AT_WRITE_OF=\"event\":\"") + row.event + "\"",
+                                        "KILL_AT_WRITE_NTH=" + std::to_string(row.nth),
+                                        // A sanitized program runs the library's calls after its own start.
+                                        "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"};
+        if (row.atNextSave) env.push_back("KILL_AT_NEXT_SAVE=1");
+        const Outcome killed = Start(withTrace(bot), "/dev/null", env);
+        ASSERT_EQ(killed.status, 128 + SIGKILL) << killed.err;
+        const auto seen = TraceEvents(traceFile);
+        EXPECT_EQ(CountOf(seen, row.event), row.nth) << "killed at its moment";
+        EXPECT_EQ(SavedIn(data), row.expected);
+
+        // The next start plays the level the save names and keeps what it holds.
+        const Outcome next = Start(withTrace({"--no-render", "--frames", "30"}));
+        ASSERT_EQ(next.status, 0) << next.err;
+        const auto restarted = TraceEvents(traceFile);
+        ASSERT_GE(CountOf(restarted, "OnLevelStartLoading"), 1);
+        for (const auto& [name, arg] : restarted) {
+            if (name == "OnLevelStartLoading") {
+                EXPECT_EQ(arg.get<int>(), row.expected.level);
+            }
+        }
+        EXPECT_EQ(SavedIn(data), row.expected);
+        for (const auto& entry : fs::directory_iterator(data))
+            EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+    }
 }

@@ -12,14 +12,22 @@ const char* const SurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+// The per-draw values are attributes (InstanceStream.h): constants for one draw, one record per
+// copy for a batch.
+layout(location = 3) in mat4 aModel;
+layout(location = 10) in vec4 aColor;
+flat out vec4 vColor;
 uniform mat4 uViewProj;
 // Every variant places a vertex at exactly the same depth: the ground is drawn in parts by two
 // variants that must meet without a seam.
 invariant gl_Position;
 #if LIT
-uniform mat3 uNormalMatrix;
+layout(location = 7) in mat3 aNormalMatrix;
 out vec3 vNormal;
+#endif
+#if EMISSION
+layout(location = 11) in vec3 aEmission;
+flat out vec3 vEmission;
 #endif
 #if TEXTURE
 uniform vec4 uTexST;
@@ -38,9 +46,13 @@ out vec3 vShadowCoord;
 out vec3 vShadowStep;
 #endif
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vColor = aColor;
 #if LIT
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * aNormal;
+#endif
+#if EMISSION
+    vEmission = aEmission;
 #endif
 #if TEXTURE
     vUv = aUv * uTexST.xy + uTexST.zw;
@@ -58,7 +70,7 @@ void main() {
 
 const char* const SurfaceFragment = R"(
 #define WORLD_POSITION (FOG > 0)
-uniform vec4 uColor;
+flat in vec4 vColor;
 #if TEXTURE
 in vec2 vUv;
 uniform sampler2D uMainTex;
@@ -81,7 +93,7 @@ uniform float uShadowStrength;
 uniform float uShadowTexel;
 #endif
 #if EMISSION
-uniform vec3 uEmission;
+flat in vec3 vEmission;
 #endif
 #if FOG > 0
 uniform vec3 uFogColor;
@@ -108,9 +120,9 @@ float ShadowVisibility() {
 
 void main() {
 #if TEXTURE
-    vec4 albedo = uColor * texture(uMainTex, vUv);
+    vec4 albedo = vColor * texture(uMainTex, vUv);
 #else
-    vec4 albedo = uColor;
+    vec4 albedo = vColor;
 #endif
     vec3 rgb = albedo.rgb;
 #if LIT
@@ -130,7 +142,7 @@ void main() {
     rgb *= light;
 #endif
 #if EMISSION
-    rgb += uEmission;
+    rgb += vEmission;
 #endif
 #if FOG > 0
     float d = length(vWorldPos - uCameraPos);
@@ -150,8 +162,9 @@ void main() {
 
 const char* const DepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModelViewProj;
-void main() { gl_Position = uModelViewProj * vec4(aPosition, 1.0); }
+// The whole projection of the caster, per draw or per copy (InstanceStream.h).
+layout(location = 3) in mat4 aModelViewProj;
+void main() { gl_Position = aModelViewProj * vec4(aPosition, 1.0); }
 )";
 
 const char* const DepthFragment = R"(#version 330 core

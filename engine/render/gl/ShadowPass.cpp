@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -93,7 +94,6 @@ ShadowPass::~ShadowPass() {
 
 bool ShadowPass::Initialize() {
     if (!program.Build("shadow depth", shaders::DepthVertex, shaders::DepthFragment)) return false;
-    modelViewProj = program.Location("uModelViewProj");
     return true;
 }
 
@@ -155,6 +155,7 @@ void ShadowPass::Render(const Light& sun, LightShadows edges, const Camera& came
     // looks its point up pushed off along its normal.
     frame.shadowReach.Reset(lightView, lightDir, 3.0f * texelWorld + normalOffset);
     frame.shadowReach.LimitToRegion(origin, origin + extent);
+    casters.clear();
     for (MeshRenderer* r : RenderRegistry<MeshRenderer>::All()) {
         if (!r->CastShadows() || !r->Mesh() || r->Mesh()->Indices().empty()) continue;
         const auto& m = r->SharedMaterial();
@@ -168,15 +169,11 @@ void ShadowPass::Render(const Light& sun, LightShadows edges, const Camera& came
         if (centreLs.x + reach < origin.x || centreLs.x - reach > origin.x + extent.x || centreLs.y + reach < origin.y ||
             centreLs.y - reach > origin.y + extent.y || centreLs.z + reach < fit.farthest)
             continue;
-        const glm::mat4 mvp = lightViewProj * r->GetTransform().LocalToWorld();
-        glUniformMatrix4fv(modelViewProj, 1, GL_FALSE, glm::value_ptr(mvp));
-        GpuMesh& gpu = frame.resources.Mesh(*r->Mesh());
-        glBindVertexArray(gpu.vao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r->Mesh()->Indices().size()), GL_UNSIGNED_INT, nullptr);
-        frame.Drew();
+        casters.push_back({r->Mesh().get(), lightViewProj * r->GetTransform().LocalToWorld()});
         ++frame.stats.shadowCasters;
         frame.shadowReach.AddCaster(bounds);
     }
+    DrawCasters(frame);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
 
@@ -191,6 +188,33 @@ void ShadowPass::Render(const Light& sun, LightShadows edges, const Camera& came
     l.shadowTexel = 1.0f / static_cast<float>(size);
     l.shadowNormalOffset = normalOffset;
     frame.stats.shadowMapSize = size;
+}
+
+void ShadowPass::DrawCasters(FrameContext& frame) {
+    // Depth alone is kept, whatever the order: casters of one mesh go in one draw.
+    std::sort(casters.begin(), casters.end(), [](const Caster& a, const Caster& b) { return std::less<const engine::Mesh*>{}(a.mesh, b.mesh); });
+    stream.Clear();
+    for (const Caster& c : casters) stream.Add(c.modelViewProj, glm::mat3(0.0f), glm::vec4(0.0f), glm::vec3(0.0f));
+    stream.Upload();
+    for (std::size_t first = 0; first < casters.size();) {
+        std::size_t end = first + 1;
+        while (end < casters.size() && casters[end].mesh == casters[first].mesh) ++end;
+        const engine::Mesh& mesh = *casters[first].mesh;
+        GpuMesh& gpu = frame.resources.Mesh(mesh);
+        glBindVertexArray(gpu.vao);
+        const auto indexCount = static_cast<GLsizei>(mesh.Indices().size());
+        if (end - first == 1) {
+            instance::SetConstantModel(casters[first].modelViewProj);
+            glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+        } else {
+            stream.Bind(first);
+            glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
+            InstanceStream::Unbind();
+        }
+        frame.Drew();
+        first = end;
+    }
+    glBindVertexArray(0);
 }
 
 void ShadowPass::Warm(GLuint vao, GLsizei indexCount, float bias) {
@@ -212,9 +236,17 @@ void ShadowPass::Warm(GLuint vao, GLsizei indexCount, float bias) {
     ApplyCasterOffset(bias);  // the driver translates the draw for its offset too
     program.Use();
     const glm::mat4 identity(1.0f);
-    glUniformMatrix4fv(modelViewProj, 1, GL_FALSE, glm::value_ptr(identity));
+    instance::SetConstantModel(identity);
     glBindVertexArray(vao);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    // Batched casters read their placements from a buffer: the driver translates that layout apart.
+    stream.Clear();
+    stream.Add(identity, glm::mat3(0.0f), glm::vec4(0.0f), glm::vec3(0.0f));
+    stream.Add(identity, glm::mat3(0.0f), glm::vec4(0.0f), glm::vec3(0.0f));
+    stream.Upload();
+    stream.Bind(0);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, 2);
+    InstanceStream::Unbind();
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);

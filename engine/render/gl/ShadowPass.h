@@ -3,13 +3,19 @@
 // to the part of the main camera's view that can receive shadows (within the shadow distance,
 // between the lowest and the highest receiver), so that its texels go where they are seen.
 
+#include <vector>
+
+#include <glm/glm.hpp>
+
 #include "engine/render/Light.h"
 #include "engine/render/gl/FrameContext.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/InstanceStream.h"
 #include "engine/render/gl/RenderTargets.h"
 
 namespace engine {
 class Camera;
+class Mesh;
 }
 
 namespace engine::gl {
@@ -34,8 +40,16 @@ public:
     GLuint WarmMap(bool soft) const { return warmMaps[soft ? 1 : 0]; }
 
 private:
+    struct Caster {
+        const engine::Mesh* mesh;
+        glm::mat4 modelViewProj;
+    };
+    /// Draws the collected casters, one draw per mesh.
+    void DrawCasters(FrameContext& frame);
+
     GlProgram program;
-    GLint modelViewProj = -1;
+    std::vector<Caster> casters;  // this frame's, kept for their storage
+    InstanceStream stream;
     ShadowTarget target;
     GLuint warmMaps[2] = {0, 0};
 };

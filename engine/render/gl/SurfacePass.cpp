@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -135,19 +136,14 @@ void SurfacePass::DrawItem(const Item& item, const ViewState& view, FrameContext
     const glm::mat3 linear(model);
     // A mirrored placement (an odd number of negative scales) turns the winding around.
     glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
-    glUniformMatrix4fv(p->model, 1, GL_FALSE, glm::value_ptr(model));
-    if (item.variant.lit) {
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-        glUniformMatrix3fv(p->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    }
+    const glm::mat3 normalMatrix = item.variant.lit ? glm::transpose(glm::inverse(linear)) : glm::mat3(1.0f);
+    instance::SetConstant(model, normalMatrix, m.Color(), glm::vec3(m.EmissionColor()));
     if (item.variant.texture) {
         const glm::vec2 scale = m.TextureScale();
         const glm::vec2 offset = m.TextureOffset();
         glUniform4f(p->texST, scale.x, scale.y, offset.x, offset.y);
         glBindTexture(GL_TEXTURE_2D, frame.resources.Texture(*m.MainTexture()));
     }
-    glUniform4fv(p->color, 1, glm::value_ptr(m.Color()));
-    if (item.variant.emission) glUniform3fv(p->emission, 1, glm::value_ptr(glm::vec3(m.EmissionColor())));
     if (m.Cull() == CullMode::Off) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
     DrawSubMesh(mesh, item.subMesh, frame);
@@ -191,12 +187,108 @@ void SurfacePass::DrawGround(const Item& item, const ViewState& view, FrameConte
     DrawItem(unshadowed, view, frame);
 }
 
-void SurfacePass::DrawFlat(const Item& item, SurfaceProgram& p, FrameContext& frame) {
+void SurfacePass::PrepareBatches() {
+    // Untextured opaque objects of one mesh, sub-mesh, program, culling and winding draw as one
+    // batch, at the place of the nearest of them; their colours and emissions go per copy.
+    const std::size_t count = opaque.size();
+    mirrored.assign(count, 0);
+    lead.assign(count, DrawnAlone);
+    keyed.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Item& item = opaque[i];
+        if (item.ground || item.variant.texture) continue;
+        mirrored[i] = glm::determinant(glm::mat3(item.renderer->GetTransform().LocalToWorld())) < 0.0f;
+        keyed.push_back(static_cast<std::uint32_t>(i));
+    }
+    auto key = [&](std::uint32_t i) { return KeyOf(opaque[i], mirrored[i]); };
+    std::sort(keyed.begin(), keyed.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const auto ka = key(a), kb = key(b);
+        return ka != kb ? ka < kb : a < b;
+    });
+    runs.clear();
+    stream.Clear();
+    for (std::size_t first = 0; first < keyed.size();) {
+        std::size_t end = first + 1;
+        while (end < keyed.size() && key(keyed[end]) == key(keyed[first])) ++end;
+        if (end - first > 1) {
+            lead[keyed[first]] = static_cast<std::int32_t>(runs.size());
+            Run run{0, static_cast<std::uint32_t>(end - first)};
+            for (std::size_t k = first; k < end; ++k) {
+                if (k > first) lead[keyed[k]] = DrawnInRun;
+                const std::size_t record = AddRecord(opaque[keyed[k]]);
+                if (k == first) run.firstRecord = static_cast<std::uint32_t>(record);
+            }
+            runs.push_back(run);
+        }
+        first = end;
+    }
+    stream.Upload();
+}
+
+SurfacePass::BatchKey SurfacePass::KeyOf(const Item& item, bool mirrored) {
+    return std::make_tuple(reinterpret_cast<std::uintptr_t>(item.renderer->Mesh().get()), item.subMesh, item.variant.Index(),
+                           item.material->Cull() == CullMode::Off, mirrored, static_cast<int>(item.material->Blend()));
+}
+
+std::size_t SurfacePass::AddRecord(const Item& item) {
+    const glm::mat4& model = item.renderer->GetTransform().LocalToWorld();
+    const glm::mat3 normalMatrix = item.variant.lit ? glm::transpose(glm::inverse(glm::mat3(model))) : glm::mat3(1.0f);
+    return stream.Add(model, normalMatrix, item.material->Color(), glm::vec3(item.material->EmissionColor()));
+}
+
+void SurfacePass::PrepareTransparentRuns() {
+    // Neighbours in the back-to-front order that are copies of one surface draw as one batch:
+    // a batch draws its copies in order, so nothing blends differently.
+    const std::size_t count = transparent.size();
+    mirrored.assign(count, 0);
+    lead.assign(count, DrawnAlone);
+    for (std::size_t i = 0; i < count; ++i)
+        mirrored[i] = glm::determinant(glm::mat3(transparent[i].renderer->GetTransform().LocalToWorld())) < 0.0f;
+    runs.clear();
+    stream.Clear();
+    for (std::size_t first = 0; first < count;) {
+        std::size_t end = first + 1;
+        if (!transparent[first].variant.texture) {
+            const BatchKey key = KeyOf(transparent[first], mirrored[first]);
+            while (end < count && KeyOf(transparent[end], mirrored[end]) == key) ++end;
+        }
+        if (end - first > 1) {
+            lead[first] = static_cast<std::int32_t>(runs.size());
+            Run run{static_cast<std::uint32_t>(AddRecord(transparent[first])), static_cast<std::uint32_t>(end - first)};
+            for (std::size_t k = first + 1; k < end; ++k) {
+                lead[k] = DrawnInRun;
+                AddRecord(transparent[k]);
+            }
+            runs.push_back(run);
+        }
+        first = end;
+    }
+    stream.Upload();
+}
+
+void SurfacePass::DrawRun(const Item& item, const Run& run, const ViewState& view, FrameContext& frame) {
+    if (!Use(item.variant, view, frame.lighting)) return;
+    const engine::Mesh& mesh = *item.renderer->Mesh();
+    glFrontFace(glm::determinant(glm::mat3(item.renderer->GetTransform().LocalToWorld())) < 0.0f ? GL_CCW : GL_CW);
+    if (item.material->Cull() == CullMode::Off) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+    GpuMesh& gpu = frame.resources.Mesh(mesh);
+    const SubMesh& range = mesh.SubMeshes()[item.subMesh];
+    glBindVertexArray(gpu.vao);
+    stream.Bind(run.firstRecord);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<std::uintptr_t>(range.indexStart) * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(run.copies));
+    InstanceStream::Unbind();
+    frame.Drew(static_cast<int>(range.indexCount / 3 * run.copies));
+}
+
+void SurfacePass::DrawFlat(const Item& item, FrameContext& frame) {
     MeshRenderer& r = *item.renderer;
     const engine::Mesh& mesh = *r.Mesh();
     const glm::mat4& model = r.GetTransform().LocalToWorld();
     glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
-    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
+    instance::SetConstantModel(model);
     DrawSubMesh(mesh, item.subMesh, frame);
 }
 
@@ -208,8 +300,12 @@ void SurfacePass::DrawOpaque(const ViewState& view, FrameContext& frame) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     groundRectsReady = false;
-    for (const Item& item : opaque) {
-        if (item.ground && item.variant.shadows > 0) DrawGround(item, view, frame);
+    PrepareBatches();
+    for (std::size_t i = 0; i < opaque.size(); ++i) {
+        const Item& item = opaque[i];
+        if (lead[i] >= 0) DrawRun(item, runs[static_cast<std::size_t>(lead[i])], view, frame);
+        else if (lead[i] == DrawnInRun) continue;
+        else if (item.ground && item.variant.shadows > 0) DrawGround(item, view, frame);
         else DrawItem(item, view, frame);
     }
     glEnable(GL_CULL_FACE);
@@ -234,9 +330,9 @@ void SurfacePass::DrawExtraPasses(const ViewState& view, FrameContext& frame) {
         glDepthFunc(pass.depthTest == PassDepthTest::Greater ? GL_GREATER
                     : pass.depthTest == PassDepthTest::Always ? GL_ALWAYS
                                                               : GL_LEQUAL);
-        glUniform4fv(flat->color, 1, glm::value_ptr(pass.color));
+        glVertexAttrib4fv(instance::Color, glm::value_ptr(pass.color));
         for (const Item& item : opaque)
-            if (pass.layerMask & (1u << (item.renderer->GetGameObject().Layer() & 31))) DrawFlat(item, *flat, frame);
+            if (pass.layerMask & (1u << (item.renderer->GetGameObject().Layer() & 31))) DrawFlat(item, frame);
     }
     if (flat) {
         glDepthFunc(GL_LEQUAL);
@@ -253,10 +349,14 @@ void SurfacePass::DrawTransparent(const ViewState& view, FrameContext& frame) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
-    for (const Item& item : transparent) {
+    PrepareTransparentRuns();
+    for (std::size_t i = 0; i < transparent.size(); ++i) {
+        if (lead[i] == DrawnInRun) continue;
+        const Item& item = transparent[i];
         if (item.material->Blend() == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        DrawItem(item, view, frame);
+        if (lead[i] >= 0) DrawRun(item, runs[static_cast<std::size_t>(lead[i])], view, frame);
+        else DrawItem(item, view, frame);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -269,6 +369,9 @@ bool SurfacePass::Warm(const LightingState& lighting, GLuint hardShadowMap, GLui
     if (!programs.BuildAll()) return false;
     ViewState view;  // identity matrices: the triangle is in clip space
     BeginView(lighting);
+    stream.Clear();
+    for (int copy = 0; copy < 2; ++copy) stream.Add(glm::mat4(1.0f), glm::mat3(1.0f), glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), glm::vec3(0.0f));
+    stream.Upload();
     glBindVertexArray(vao);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -293,15 +396,19 @@ bool SurfacePass::Warm(const LightingState& lighting, GLuint hardShadowMap, GLui
                 glBindTexture(GL_TEXTURE_2D, v.shadows == 1 ? hardShadowMap : softShadowMap);
                 glActiveTexture(GL_TEXTURE0);
             }
-            glUniformMatrix4fv(p->model, 1, GL_FALSE, glm::value_ptr(identity));
-            if (v.lit) glUniformMatrix3fv(p->normalMatrix, 1, GL_FALSE, glm::value_ptr(identity3));
+            instance::SetConstant(identity, identity3, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), glm::vec3(0.0f));
             if (v.texture) glUniform4f(p->texST, 1.0f, 1.0f, 0.0f, 0.0f);
-            glUniform4f(p->color, 1.0f, 1.0f, 1.0f, 0.0f);
             // The driver's translation also depends on how the texture is sampled.
             for (GLuint texture : textures) {
                 glBindTexture(GL_TEXTURE_2D, texture);
                 glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
                 if (!v.texture) break;
+            }
+            // Batches read the per-copy values from a buffer: the driver translates that layout apart.
+            if (!v.texture) {
+                stream.Bind(0);
+                glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, 2);
+                InstanceStream::Unbind();
             }
         }
     }

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/gl/FrameContext.h"
+#include "engine/render/gl/InstanceStream.h"
 #include "engine/render/gl/SurfacePrograms.h"
 
 namespace engine {
@@ -52,10 +54,28 @@ private:
         SurfaceVariant variant;
     };
 
+    struct Run {
+        std::uint32_t firstRecord;  // in the stream
+        std::uint32_t copies;
+    };
+    static constexpr std::int32_t DrawnAlone = -1;
+    static constexpr std::int32_t DrawnInRun = -2;  // drawn with the run of a nearer copy
+
+    /// What copies of one batch have in common: mesh, sub-mesh, program, culling, winding, blend.
+    using BatchKey = std::tuple<std::uintptr_t, std::uint32_t, int, bool, bool, int>;
+    static BatchKey KeyOf(const Item& item, bool mirrored);
+    /// Streams the per-copy values of `item`; returns its record.
+    std::size_t AddRecord(const Item& item);
+    /// Groups the opaque items into runs of copies and streams their per-copy values.
+    void PrepareBatches();
+    /// The same for neighbours in the transparent list (rebuilds the lists the opaque runs used).
+    void PrepareTransparentRuns();
+    /// One draw of every copy of `run`, led by `item`.
+    void DrawRun(const Item& item, const Run& run, const ViewState& view, FrameContext& frame);
     SurfaceProgram* Use(const SurfaceVariant& variant, const ViewState& view, const LightingState& lighting);
     void BeginView(const LightingState& lighting);
     void DrawItem(const Item& item, const ViewState& view, FrameContext& frame);
-    void DrawFlat(const Item& item, SurfaceProgram& program, FrameContext& frame);
+    void DrawFlat(const Item& item, FrameContext& frame);
     /// A ground sheet that takes shadows: with the map lookup only inside the rectangles the
     /// casters' shadows can reach (ShadowReach), without it elsewhere.
     void DrawGround(const Item& item, const ViewState& view, FrameContext& frame);
@@ -65,6 +85,12 @@ private:
     std::uint64_t viewSerial = 0;
     std::vector<Item> opaque;
     std::vector<Item> transparent;
+    // Batches of the opaque, then the transparent items, rebuilt each view; the lists keep their storage.
+    std::vector<std::int32_t> lead;        // per item: its run, DrawnAlone or DrawnInRun
+    std::vector<std::uint8_t> mirrored;    // per item: its placement turns the winding
+    std::vector<std::uint32_t> keyed;      // the batchable items by batch, nearest first
+    std::vector<Run> runs;
+    InstanceStream stream;
     // The shadowed ground sheets of the view lie between these heights; DrawGround works out
     // their rectangles once per view.
     float groundLowest = 0.0f, groundHighest = 0.0f;

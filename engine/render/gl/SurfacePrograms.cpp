@@ -50,12 +50,8 @@ SurfaceProgram* SurfacePrograms::Get(const SurfaceVariant& variant) {
     }
     SurfaceProgram& p = *built;
     const GlProgram& g = p.program;
-    p.model = g.Location("uModel");
-    p.normalMatrix = g.Location("uNormalMatrix");
     p.viewProj = g.Location("uViewProj");
     p.texST = g.Location("uTexST");
-    p.color = g.Location("uColor");
-    p.emission = g.Location("uEmission");
     p.mainTex = g.Location("uMainTex");
     p.sunToLight = g.Location("uSunToLight");
     p.sunColor = g.Location("uSunColor");

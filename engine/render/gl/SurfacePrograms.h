@@ -32,7 +32,7 @@ struct SurfaceVariant {
 /// One built variant and where its uniforms are.
 struct SurfaceProgram {
     GlProgram program;
-    GLint model = -1, normalMatrix = -1, viewProj = -1, texST = -1, color = -1, emission = -1, mainTex = -1,
+    GLint viewProj = -1, texST = -1, mainTex = -1,
           sunToLight = -1, sunColor = -1, ambient = -1, shadowColor = -1, shadowMap = -1, shadowMatrix = -1,
           shadowStrength = -1, shadowNormalOffset = -1, shadowTexel = -1, fogColor = -1, fogParams = -1, cameraPos = -1;
     std::uint64_t viewSerial = 0;  // the view whose uniforms it holds

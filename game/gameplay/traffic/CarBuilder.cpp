@@ -81,10 +81,10 @@ std::shared_ptr<engine::Mesh> WheelMesh(const CarWheel& wheel) {
 }
 
 // The car's materials, one per palette colour, shared by its renderers (each renderer makes
-// its own copy when it is tweened), and its box meshes by size.
+// its own copy when it is tweened), and its box and wheel meshes from the store of shapes.
 class Paints {
 public:
-    explicit Paints(const CarPalette& palette) : palette(palette) {
+    Paints(const CarPalette& palette, CarMeshes& meshes) : palette(palette), meshes(meshes) {
         for (CarPaint paint : {CarPaint::Body, CarPaint::Accent, CarPaint::Trim, CarPaint::Glass, CarPaint::Headlight,
                                CarPaint::Taillight})
             materials[paint] = Make(paint);
@@ -105,9 +105,10 @@ public:
     }
     const std::shared_ptr<Material>& Of(CarPaint paint) { return materials[paint]; }
     std::shared_ptr<engine::Mesh> BoxMesh(const glm::vec3& size) {
-        auto& mesh = boxes[std::make_tuple(size.x, size.y, size.z)];
-        if (!mesh) mesh = engine::Shapes::Box(size);
-        return mesh;
+        return meshes.Of(CarMeshes::Shape::Box, size.x, size.y, size.z, [&] { return engine::Shapes::Box(size); });
+    }
+    std::shared_ptr<engine::Mesh> WheelOf(const CarWheel& wheel) {
+        return meshes.Of(CarMeshes::Shape::Wheel, wheel.radius, wheel.width, 0.0f, [&] { return WheelMesh(wheel); });
     }
 
     std::shared_ptr<Material> tire, hub;
@@ -124,7 +125,7 @@ private:
 
     const CarPalette& palette;
     std::map<CarPaint, std::shared_ptr<Material>> materials;
-    std::map<std::tuple<float, float, float>, std::shared_ptr<engine::Mesh>> boxes;
+    CarMeshes& meshes;
 };
 
 GameObject* PlaceBox(const CarBox& box, Transform& parent, const glm::vec3& parentOffset, Paints& paints) {
@@ -243,7 +244,9 @@ Car* BuildCar(const CarAsset& asset, Transform* parent, const glm::vec3& positio
     GameObject* root = GameObject::Create(asset.name, parent);
     root->SetActive(false);
     root->GetTransform().SetPositionAndRotation(position, rotation);
-    Paints paints(asset.palette);
+    // Without a level's shared meshes, the car's parts still share theirs.
+    std::shared_ptr<CarMeshes> ownMeshes = options.meshes ? nullptr : std::make_shared<CarMeshes>();
+    Paints paints(asset.palette, options.meshes ? *options.meshes : *ownMeshes);
 
     GameObject* modelObject = GameObject::Create("Model", &root->GetTransform());
     auto* model = modelObject->AddComponent<CarModel>();
@@ -263,7 +266,7 @@ Car* BuildCar(const CarAsset& asset, Transform* parent, const glm::vec3& positio
         const CarWheel& spec = asset.wheels[i];
         GameObject* wheel = GameObject::Create("Wheel " + std::to_string(i + 1), &wheels->GetTransform());
         wheel->GetTransform().SetLocalPosition(spec.position - mainAt);
-        auto* look = wheel->AddComponent<engine::MeshRenderer>(WheelMesh(spec), paints.tire);
+        auto* look = wheel->AddComponent<engine::MeshRenderer>(paints.WheelOf(spec), paints.tire);
         look->SetSharedMaterial(paints.hub, 1);
     }
 

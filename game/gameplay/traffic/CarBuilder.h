@@ -5,6 +5,8 @@
 // out unarmed: every collider off, so until the wheel comes close it costs the physics step
 // next to nothing.
 
+#include <memory>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -14,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/ParticlePoolObject.h"
 #include "game/gameplay/traffic/CarAsset.h"
+#include "game/gameplay/traffic/CarMeshes.h"
 #include "game/gameplay/traffic/TrafficLayers.h"
 #include "game/presentation/CameraShakePreset.h"
 #include "game/presentation/SlowmotionPreset.h"
@@ -40,6 +43,8 @@ struct CarBuildOptions {
     SlowmotionPreset slowmotionPreset;
     /// Every this-many crashed cars get the full crash view.
     int carCrashToShowUniqueCam = 3;
+    /// Meshes shared by the level's cars (none: each car makes its own).
+    std::shared_ptr<CarMeshes> meshes;
 };
 
 /// Builds a car of `asset` under `parent` (the active scene's root when null) at the world

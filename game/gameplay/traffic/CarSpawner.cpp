@@ -8,6 +8,7 @@
 void CarSpawner::SpawnCars() {
     CarsHolder* holder = carsHolder.Get();
     std::vector<Car*> spawned;
+    if (!carBuildOptions.meshes) carBuildOptions.meshes = std::make_shared<CarMeshes>();
     if (holder && !carAssets.empty()) {
         const auto& points = holder->CarSpawnPoints();
         spawned.resize(points.size(), nullptr);

@@ -79,6 +79,27 @@ TEST_F(PrefsTest, KeepsStringsAsStringsAndIntsAsNumbersInOneObject) {
     EXPECT_EQ(Prefs::GetInt("Data", -1), -1) << "a string is not read as an int";
 }
 
+// The values set in a batch reach the file together when the outermost batch ends, and not before.
+TEST_F(PrefsTest, ABatchOfWritesIsOneReplacementOfTheFileWhenItEnds) {
+    Prefs::Open(dir);
+    Prefs::SetInt("Before", 1);
+    const long writes = Prefs::WriteCount();
+    {
+        Prefs::WriteBatch outer;
+        Prefs::SetString("Data", "won");
+        {
+            Prefs::WriteBatch inner;
+            Prefs::SetInt("AH_GA_Level", 2);
+            Prefs::Save();
+        }
+        EXPECT_EQ(Prefs::WriteCount(), writes) << "the inner batch wrote";
+        EXPECT_EQ(nlohmann::json::parse(ReadFile(dir / "prefs.json")), nlohmann::json({{"Before", 1}}));
+    }
+    EXPECT_EQ(Prefs::WriteCount(), writes + 1);
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(dir / "prefs.json")),
+              nlohmann::json({{"Before", 1}, {"Data", "won"}, {"AH_GA_Level", 2}}));
+}
+
 TEST_F(PrefsTest, DamagedFileFallsBackToBackupAndIsKept) {
     Prefs::Open(dir);
     Prefs::SetInt("level", 1);

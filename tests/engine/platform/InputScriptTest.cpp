@@ -64,6 +64,8 @@ TEST(InputScriptTest, ABadLineNamesItsNumberAndWhatIsWrong) {
         {"5 key Hyper\n", "line 1: unknown key 'Hyper'"},
         {"5 jump\n", "line 1: unknown action 'jump'"},
         {"5\n", "line 1: expected an action"},
+        {"5 tap 1 2 3\n", "line 1: unexpected '3' after 'tap'"},
+        {"1 up 4 4\n5 key F1 tap\n", "line 2: unexpected 'tap' after 'key'"},
         {"5 pad Turbo\n", "line 1: unknown pad button 'Turbo'"},
         {"5 padaxis LeftX 3\n", "line 1: 'padaxis' expects a value from -1 to 1"},
         {"5 padaxis Wheel 0.5\n", "line 1: unknown pad axis 'Wheel'"},

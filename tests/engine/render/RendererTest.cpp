@@ -221,6 +221,51 @@ TEST_F(RendererTest, WarmingUpLeavesNoTrace) {
     ExpectNear(PixelOf(after, *cam, {0, 0, 0}), {255, 0, 255}, 1, "box");
 }
 
+// Copies of one mesh draw in one batch each (opaque, see-through) with their own placement,
+// colour and emission, and look exactly as copies of separate meshes do.
+TEST_F(RendererTest, CopiesOfOneMeshDrawTogetherAndLookAsSeparateMeshesDo) {
+    MakeCamera();
+    auto* sun = GameObject::Create("sun")->AddComponent<engine::Light>();
+    sun->SetColor({1, 1, 1, 1});
+    sun->GetTransform().SetRotation(glm::quat(glm::vec3(glm::radians(30.0f), glm::radians(20.0f), 0.0f)));
+    engine::RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.2f, 1});
+    struct Copy {
+        glm::vec3 at;
+        glm::vec4 color;
+        glm::vec3 scale;
+        glm::vec4 glow;  // the see-through ones go without (a program of its own)
+    };
+    const Copy copies[] = {{{-3, 2, 0}, {1, 0, 0, 1}, {1, 1, 1}, {0.3f, 0, 0, 1}},
+                           {{-1, 2, 0}, {0, 1, 0, 1}, {1, 2, 1}, {0, 0.2f, 0.1f, 1}},
+                           {{1, 2, 0}, {0, 0, 1, 1}, {1, 1, 1}, {0.1f, 0.1f, 0, 1}},
+                           {{3, 2, 0}, {1, 1, 1, 1}, {1, 1, 1}, {0.2f, 0, 0.2f, 1}},
+                           {{-3, -2, 0}, {1, 0, 0, 0.5f}, {1, 1, 1}, {0, 0, 0, 1}},
+                           {{-1, -2, 0}, {0, 1, 0, 0.5f}, {1, 1, 2}, {0, 0, 0, 1}},
+                           {{1, -2, 0}, {0, 0, 1, 0.5f}, {1, 1, 1}, {0, 0, 0, 1}},
+                           {{3, -2, 0}, {1, 1, 1, 0.5f}, {1, 1, 1}, {0, 0, 0, 1}}};
+    auto place = [&](bool oneMesh) {
+        const std::shared_ptr<engine::Mesh> shared = engine::Shapes::Box({1, 1, 1});
+        std::vector<GameObject*> made;
+        for (const Copy& c : copies) {
+            MeshRenderer* r = Object(oneMesh ? shared : engine::Shapes::Box({1, 1, 1}), c.at, c.color, engine::ShaderKind::Lit);
+            r->GetTransform().SetLocalScale(c.scale);
+            r->GetTransform().SetRotation(glm::quat(glm::vec3(0.4f, c.at.x * 0.2f, 0.0f)));
+            if (c.color.a < 1.0f) r->Material()->SetBlend(engine::BlendMode::Transparent);
+            r->Material()->SetEmissionColor(c.glow);
+            made.push_back(&r->GetGameObject());
+        }
+        const engine::Image frame = Frames();
+        const int draws = GetRenderer().Stats().drawCalls;
+        for (GameObject* go : made) go->SetActive(false);
+        return std::make_pair(frame, draws);
+    };
+    const auto [separate, separateDraws] = place(false);
+    const auto [together, togetherDraws] = place(true);
+    EXPECT_EQ(together.rgba, separate.rgba);
+    EXPECT_NE(together.rgba, Frames().rgba) << "the copies show";
+    EXPECT_EQ(separateDraws - togetherDraws, 6) << "one draw for the four opaque copies, one for the four see-through ones";
+}
+
 // Handing the driver the frame in parts is only about when it works: not one pixel may differ.
 TEST_F(RendererTest, AFrameHandedOverInPartsLooksTheSameAsAWholeOne) {
     BuildTestScene();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../GameTestSupport.h"
+#include "support/ChildProcess.h"
 #include "engine/core/GameObject.h"
 #include "game/content/ContentError.h"
 #include "game/content/SceneList.h"
@@ -78,7 +79,7 @@ TEST_F(SceneListTest, LevelFilesAreOrderedByTheirNumber) {
 }
 
 // What a hostile row puts at its file.
-enum class Put { Text, Nothing, Fifo, Folder, LinkLoop };
+enum class Put { Text, Nothing, Fifo, Folder, LinkLoop, DanglingLink, LinkToDevice };
 
 struct BadContent {
     const char* what;
@@ -100,6 +101,14 @@ std::string ManyMembers(int count) {
     for (int i = 0; i < count; ++i) text += ",\"k" + std::to_string(i) + "\":1";
     return text + "}";
 }
+// A level of `count` sedans in two lanes, 9 m apart, and a finish of `walls` walls of 25 x 20 bricks.
+std::string Crowded(int count, int walls) {
+    nlohmann::json level = {{"name", "B"}, {"road", {{"length", 400}}}};
+    for (int i = 0; i < count; ++i)
+        level["cars"].push_back({{"kind", "sedan"}, {"position", {i % 2 ? -2.5 : 2.5, 0, 30 + 9 * i}}});
+    level["finish"] = {{"wallCount", walls}, {"bricksPerRow", 25}, {"bricksPerColumn", 20}};
+    return level.dump();
+}
 // A level file with one more member, named `name`.
 std::string WithMember(const std::string& name) { return R"({"name":"A",)" + nlohmann::json(name).dump() + ":1}"; }
 
@@ -110,12 +119,15 @@ TEST_P(SceneListBadContent, StopsWithOneLineNamingFileFieldAndExpectation) {
     const fs::path dir = MakeContent();
     const fs::path target = dir / c.file;
     if (c.put != Put::Text) fs::remove_all(target);
+    fs::create_directories(target.parent_path());
     switch (c.put) {
         case Put::Text: WriteFile(target, c.text); break;
         case Put::Nothing: break;
         case Put::Fifo: ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0); break;
         case Put::Folder: fs::create_directories(target); break;
         case Put::LinkLoop: fs::create_symlink(target.filename(), target); break;
+        case Put::DanglingLink: fs::create_symlink("missing.json", target); break;
+        case Put::LinkToDevice: fs::create_symlink("/dev/null", target); break;
     }
     try {
         BuildSceneList(dir);
@@ -151,6 +163,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "levels/02.json", "/cars/0/position", "z from -15 to 35"},
         BadContent{"a car without a place", "levels/02.json", Put::Text, R"({"name":"B","cars":[{"kind":"sedan"}]})",
                    "levels/02.json", "/cars/0/position", "three numbers"},
+        // What a level may cost: cars apart, and bounded bodies, so that it plays at the pace of the others.
+        BadContent{"two cars on one spot", "levels/02.json", Put::Text,
+                   R"({"name":"B","cars":[{"kind":"sedan","position":[0,0,30]},{"kind":"sedan","position":[2,0,5]},)"
+                   R"({"kind":"sedan","position":[0.5,0,32]}]})",
+                   "levels/02.json", "/cars/2/position", "a place clear of car 0 (sedan at [0, 0, 30]): their bounds overlap"},
+        BadContent{"more cars than a level may hold", "levels/02.json", Put::Text, Crowded(33, 1), "levels/02.json",
+                   "/cars", "32"},
+        BadContent{"walls of too many bricks", "levels/02.json", Put::Text, Crowded(2, 7), "levels/02.json", "/finish",
+                   "walls of at most 3000 bricks in a level (these have 3500)"},
+        BadContent{"too many bodies", "levels/02.json", Put::Text, Crowded(32, 5), "levels/02.json", "/cars",
+                   "at most 4000 bodies in a level: cars, bricks and props (there are 4132)"},
         BadContent{"a misspelt car member", "levels/02.json", Put::Text,
                    R"({"name":"B","cars":[{"kind":"sedan","position":[0,0,30],"sped":3}]})", "levels/02.json",
                    "/cars/0/sped", "known here: kind, position, speed"},
@@ -238,15 +261,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"a folder named like a level", "levels/04.json", Put::Folder, "", "levels/04.json", "",
                    "a regular file"},
         BadContent{"a level file linking to itself", "levels/04.json", Put::LinkLoop, "", "levels/04.json", "",
-                   "a readable file"},
+                   "(it is a link loop)"},
         BadContent{"a tuning file linking to itself", "tuning.json", Put::LinkLoop, "", "tuning.json", "",
                    "a readable file"},
         BadContent{"a levels folder linking to itself", "levels", Put::LinkLoop, "", "levels", "",
-                   "a folder of level files"},
+                   "a folder of content files *.json (it is a link loop)"},
+        // Every folder says what it holds that cannot be read, whichever reader lists it.
+        BadContent{"a folder among the looks", "looks/old", Put::Folder, "", "looks/old", "",
+                   "a content file *.json (it is a folder)"},
+        BadContent{"a FIFO among the looks", "looks/dusk.json", Put::Fifo, "", "looks/dusk.json", "", "(it is a FIFO)"},
+        BadContent{"a dangling link among the looks", "looks/dusk.json", Put::DanglingLink, "", "looks/dusk.json", "",
+                   "(it is a link to nothing)"},
+        BadContent{"a look linking to itself", "looks/dusk.json", Put::LinkLoop, "", "looks/dusk.json", "",
+                   "(it is a link loop)"},
+        BadContent{"a looks folder linking to itself", "looks", Put::LinkLoop, "", "looks", "", "(it is a link loop)"},
+        BadContent{"a FIFO named as a car", "cars/sedan.json", Put::Fifo, "", "levels/01.json", "/cars/0/kind",
+                   "(cars/sedan.json is a FIFO)"},
+        BadContent{"a folder named as a car", "cars/sedan.json", Put::Folder, "", "levels/01.json", "/cars/0/kind",
+                   "(cars/sedan.json is a folder)"},
+        BadContent{"a device named as a car", "cars/sedan.json", Put::LinkToDevice, "", "levels/01.json", "/cars/0/kind",
+                   "(cars/sedan.json is a device)"},
+        BadContent{"a FIFO among the cars no level names", "cars/spare.json", Put::Fifo, "", "cars/spare.json", "",
+                   "(it is a FIFO)"},
+        BadContent{"a dangling link among the sounds", "sounds/boom.json", Put::DanglingLink, "", "sounds/boom.json", "",
+                   "(it is a link to nothing)"},
         BadContent{"a look that is no file name", "levels/03.json", Put::Text, R"({"name":"C","look":3})", "levels/03.json",
                    "/look", "the name of a file in looks/"},
         BadContent{"a look of no file", "levels/03.json", Put::Text, R"({"name":"C","look":"night"})", "levels/03.json",
-                   "/look", "no file looks/night.json"},
+                   "/look", "looks/night.json is no file"},
         BadContent{"a misspelt look member", "looks/day.json", Put::Text,
                    R"({"name":"Day","fog":{"colour":[1,1,1]}})", "looks/day.json", "/fog/colour",
                    "known here: enabled, mode, color, start, end, density"},
@@ -276,6 +318,29 @@ TEST_F(SceneListTest, AContentFolderThatCannotBeSearchedIsOneLineNeverAnAbort) {
             EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
         }
     }
+}
+
+// A folder the program may not list is said in one line, like a file it may not read. Root
+// lists every folder, so the read runs without root's rights.
+TEST_F(SceneListTest, ALooksFolderThatCannotBeListedIsOneLine) {
+    const fs::path dir = MakeContent();
+    fs::create_directories(dir / "looks");
+    fs::permissions(dir / "looks", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    if (!testsupport::RunsAsRoot()) fs::permissions(dir / "looks", fs::perms::owner_exec);
+    const int outcome = testsupport::RunInChild(
+        [&] {
+            try {
+                BuildSceneList(dir);
+                return 1;
+            } catch (const ContentError& e) {
+                const bool named = e.File() == (dir / "looks").string() &&
+                                   e.Expected().find("Permission denied") != std::string::npos;
+                return named && std::string(e.what()).find('\n') == std::string::npos ? 0 : 2;
+            }
+        },
+        true);
+    fs::permissions(dir / "looks", fs::perms::owner_all);
+    EXPECT_EQ(outcome, 0) << "1: no error, 2: not the folder's line";
 }
 
 TEST_F(SceneListTest, ALevelFileThatLeadsOutsideTheContentFolderIsRefused) {

@@ -80,7 +80,7 @@ public:
                 }
                 break;
             case 3:
-                if (BotMoves::RewardPaid() && ++waited > 30) {
+                if (BotMoves::RewardLanded() && ++waited > 30) {
                     hands.next(true);
                     phase = 4;
                 }

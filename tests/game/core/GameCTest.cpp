@@ -151,8 +151,9 @@ TEST_F(GameCTest, LevelEndReportsFailureOrCompletionAndOnlyCompletionAdvancesThe
     EXPECT_EQ(Prefs::GetInt(AnalyticsHelper::LevelKey, 0), 2);
     EXPECT_EQ(std::count(events.begin(), events.end(), "OnLevelEnd(true)"), 2);
     EXPECT_EQ(std::count(events.begin(), events.end(), "OnLevelEnd(false)"), 1);
+    EXPECT_EQ(SLS::Data()->Game.Level.Value(), 2) << "the win moved the saved level on, once";
     game->UnloadLevel(false);
-    EXPECT_EQ(SLS::Data()->Game.Level.Value(), 1);
+    EXPECT_EQ(SLS::Data()->Game.Level.Value(), 2);
 }
 
 // Notes whether it was switched off (the quit step) rather than torn down with its scene.
@@ -181,10 +182,13 @@ TEST_F(GameCTest, TraceHasOneLinePerEventAsItIsRaised) {
     game->LevelEnd(true);
     EventTrace::Close();
     const auto lines = gametest::ReadJsonLines(traceFile);
-    ASSERT_EQ(lines.size(), 5u);
+    // The win screen pays the reward as the level ends: its line follows the lifecycle's five.
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[5]["event"], "OnRewardPaid");
+    EXPECT_EQ(lines[5]["frame"], frames[4]);
     const std::vector<std::string> names{"OnInitCompleted", "OnShowFadeUI", "OnLevelStartLoading", "OnLevelLoaded",
                                          "OnLevelEnd"};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_EQ(lines[i]["event"], names[i]);
         EXPECT_EQ(lines[i]["frame"], frames[i]);
     }

@@ -53,10 +53,34 @@ struct DamagedCase {
 
 class SaveDocumentDamaged : public ::testing::TestWithParam<DamagedCase> {};
 
-TEST_P(SaveDocumentDamaged, IsRejectedWithThePathOfTheBadMember) {
+// A document that is no tree is refused; a bad member takes its default (each case holds one
+// member, so what is read is the new player's tree) and names its path.
+TEST_P(SaveDocumentDamaged, TakesTheDefaultOfTheBadMemberAndNamesItsPath) {
     std::string problem;
-    EXPECT_EQ(ReadSaveDocument(GetParam().stored, problem), nullptr);
+    const auto data = ReadSaveDocument(GetParam().stored, problem);
     EXPECT_EQ(problem.rfind(GetParam().problemPath, 0), 0u) << problem;
+    if (std::string(GetParam().problemPath) == "the document") {
+        EXPECT_EQ(data, nullptr);
+        return;
+    }
+    ASSERT_NE(data, nullptr) << problem;
+    EXPECT_EQ(WriteSaveDocument(*data), WriteSaveDocument(SaveLoadData{}));
+}
+
+TEST(SaveDocument, BadValuesTakeTheirDefaultsAndEveryGoodValueIsKept) {
+    std::string problem;
+    const auto data = ReadSaveDocument(
+        R"({"Game":{"Level":{"Value":0},"Coins":{"Value":500},"Upgrades":{"Mass":{"Level":{"Value":3},"Cost":{"Value":400}},)"
+        R"("Size":{"Level":{"Value":99},"Cost":{"Value":300}}}},"Settings":{"SoundEnabled":{"Value":false},"VibrationEnabled":7}})",
+        problem);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(WriteSaveDocument(*data),
+              R"({"Game":{"Level":{"Value":1},"Coins":{"Value":500},"Upgrades":{"Mass":{"Level":{"Value":3},"Cost":{"Value":400}},)"
+              R"("Power":{"Level":{"Value":0},"Cost":{"Value":100}},"Size":{"Level":{"Value":0},"Cost":{"Value":300}}}},)"
+              R"("Settings":{"SoundEnabled":{"Value":false},"VibrationEnabled":{"Value":true}}})");
+    EXPECT_EQ(problem,
+              "Game.Level.Value: expected a whole number from 1 up; Game.Upgrades.Size.Level.Value: expected a whole "
+              "number from 0 to 20; Settings.VibrationEnabled: expected an object");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveDocumentDamaged,

@@ -104,6 +104,7 @@ TEST_F(SaveLoadSystemTest, StoredDataThatIsNoReadableDocumentIsKeptAndTheGameSta
         const char* what;
         const char* data;     // the JSON of the "Data" member
         const char* kept;     // what the damaged key must hold afterwards
+        int coins = 0;        // the balance read: good values beside a bad one are kept
     };
     const Row rows[] = {
         {"an object instead of a text", R"({"Game":{"Coins":{"Value":7}}})", R"({"Game":{"Coins":{"Value":7}}})"},
@@ -112,6 +113,8 @@ TEST_F(SaveLoadSystemTest, StoredDataThatIsNoReadableDocumentIsKeptAndTheGameSta
         {"a level of 0", R"("{\"Game\":{\"Level\":{\"Value\":0}}}")", R"({"Game":{"Level":{"Value":0}}})"},
         {"a level of -1", R"("{\"Game\":{\"Level\":{\"Value\":-1}}}")", R"({"Game":{"Level":{"Value":-1}}})"},
         {"negative coins", R"("{\"Game\":{\"Coins\":{\"Value\":-5}}}")", R"({"Game":{"Coins":{"Value":-5}}})"},
+        {"a level of 0 beside good coins", R"("{\"Game\":{\"Level\":{\"Value\":0},\"Coins\":{\"Value\":500}}}")",
+         R"({"Game":{"Level":{"Value":0},"Coins":{"Value":500}}})", 500},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -128,7 +131,7 @@ TEST_F(SaveLoadSystemTest, StoredDataThatIsNoReadableDocumentIsKeptAndTheGameSta
         run.LoadScene(0);
         SaveLoadSystem& system = *SaveLoadSystem::Instance();
         EXPECT_EQ(system.Data()->Game.Level.Value(), 1);
-        EXPECT_EQ(system.Data()->Game.Coins.Value(), 0);
+        EXPECT_EQ(system.Data()->Game.Coins.Value(), row.coins);
         EXPECT_EQ(Prefs::GetString(SaveLoadSystem::DamagedDataKey), "older") << "an older damaged text stays";
         const std::string keptKey = std::string(SaveLoadSystem::DamagedDataKey) + ".1";
         EXPECT_EQ(Prefs::GetString(keptKey), row.kept);

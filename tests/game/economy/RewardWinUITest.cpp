@@ -1,13 +1,17 @@
 // The reward of a won level: (base reward + coins picked up) x the bonus multiplier, rounded
-// up, counted up on the win screen and added to the balance once when the coin burst has
-// landed, also when the player goes on before it did.
+// up. It is saved with the next level in one write as the win screen shows; the count-up and
+// the coin burst only show it, and the counter holds it back until the coins land.
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "../GameTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameC.h"
@@ -17,6 +21,8 @@
 #include "game/core/SaveLoadSystem.h"
 #include "game/economy/CoinAnimator.h"
 #include "game/economy/RewardWinUIBuilder.h"
+#include "game/ui/CoinsUI.h"
+#include "game/ui/MenuUI.h"
 #include "game/ui/build/ScreenBuilders.h"
 #include "game/ui/build/UiBuilder.h"
 
@@ -44,15 +50,17 @@ protected:
         game = engine::GameObject::Create("Game")->AddComponent<GameC>();
         engine::GameObject::Create("Save")->AddComponent<SaveLoadSystem>()->saveDelay = 0.0f;
         engine::Canvas* canvas = engine::Canvas::Create("ScreenUI");
-        engine::RectTransform* counter = Norvex::UI::UiBuilder::Element("CoinsUI", &canvas->GetTransform(), {1.0f, 1.0f},
-                                                                        {1.0f, 1.0f}, {-30.0f, -150.0f}, {62.0f, 62.0f});
+        engine::RectTransform* place = Norvex::UI::UiBuilder::Element("CoinsUI", &canvas->GetTransform(), {1.0f, 1.0f},
+                                                                      {1.0f, 1.0f}, {-30.0f, -150.0f}, {210.0f, 76.0f});
+        counter = Norvex::UI::BuildCoinsUI(*place);
+        engine::GameObject::Create("Menu")->AddComponent<MenuUI>()->coinsUI = counter;
         // The game's own coin flight: ten coins that take about a second and a half to land.
         auto* pools = engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>();
-        BuildCoinAnimator(*engine::GameObject::Create("CoinAnimator"), *counter, *pools);
+        BuildCoinAnimator(*engine::GameObject::Create("CoinAnimator"), *counter->CoinIcon(), *pools);
         win = Norvex::UI::BuildWinScreen(&canvas->GetTransform(), nullptr);
-        auto* place = dynamic_cast<engine::RectTransform*>(
+        auto* rewardPlace = dynamic_cast<engine::RectTransform*>(
             win->GetTransform().Find(std::string("Content/Card/") + Norvex::UI::RewardPlaceName));
-        reward = BuildRewardWinUI(place);
+        reward = BuildRewardWinUI(rewardPlace);
         win->rewardWinUI = reward;
         paid = RewardWinUI::OnAnyRewardPaid.Subscribe([this](int coins) { payouts.push_back(coins); });
         // In place of the scene fader: the cover is complete at once.
@@ -67,18 +75,24 @@ protected:
     }
 
     static StoredValue<int>& Coins() { return SLS::Data()->Game.Coins; }
+    // The level and the balance the preference store holds: what the next start would find.
+    static std::pair<int, int> Saved() {
+        const auto document = nlohmann::json::parse(engine::Prefs::GetString(SaveLoadSystem::DataKey));
+        return {document["Game"]["Level"]["Value"].get<int>(), document["Game"]["Coins"]["Value"].get<int>()};
+    }
     void Win(float multiplier, int collected) {
         PlayerStats::BonusMultiplier = multiplier;
         PlayerStats::CollectedCoins = collected;
         win->Show();
     }
-    /// Frames until a payout was seen (at most `limit`).
-    void RunUntilPaid(int limit = 600) {
-        for (int i = 0; i < limit && payouts.empty(); ++i) Frames(1);
+    void RunUntilLanded(int limit = 600) {
+        for (int i = 0; i < limit && !reward->RewardLanded(); ++i) Frames(1);
     }
     std::string Shown() const { return reward->coinRewardText->GetText(); }
+    std::string Counter() const { return counter->coinsText->GetText(); }
 
     GameC* game = nullptr;
+    Norvex::UI::CoinsUI* counter = nullptr;
     Norvex::UI::WinUI* win = nullptr;
     RewardWinUI* reward = nullptr;
     std::vector<int> payouts;
@@ -86,59 +100,55 @@ protected:
     engine::SubscriptionId paid = 0;
 };
 
-TEST_F(RewardPanel, CountsUpThenPaysOnceWhenTheBurstHasLanded) {
+TEST_F(RewardPanel, TheWinIsSavedAsItShowsAndTheCoinsOnlyShowIt) {
+    loadingLevels.clear();
+    const long writes = engine::Prefs::WriteCount();
     Win(1.5f, 15);
+    EXPECT_EQ(engine::Prefs::WriteCount(), writes + 1) << "reward and next level in one write";
+    EXPECT_EQ(Saved(), std::make_pair(2, 213));
+    EXPECT_EQ(payouts, std::vector<int>{173});
     EXPECT_EQ(reward->bonusMultiplierText->GetText(), "x1.5");
     Frames(1);
     EXPECT_NE(Shown(), "+173");
     Frames(30);
     EXPECT_EQ(Shown(), "+173") << "counted up in half a second";
-    EXPECT_EQ(Coins().Value(), 40) << "nothing paid before the burst";
-    EXPECT_FALSE(reward->RewardPaid());
-    RunUntilPaid();
-    EXPECT_EQ(payouts, std::vector<int>{173});
-    EXPECT_EQ(Coins().Value(), 213);
-    EXPECT_TRUE(reward->RewardPaid());
+    EXPECT_EQ(Counter(), "40") << "the counter waits for the coins";
+    EXPECT_TRUE(reward->BurstFlying());
+    RunUntilLanded();
+    EXPECT_EQ(Counter(), "213");
     Frames(300);
     EXPECT_EQ(payouts, std::vector<int>{173});
-    EXPECT_EQ(Coins().Value(), 213);
+    EXPECT_EQ(Saved(), std::make_pair(2, 213));
+    EXPECT_EQ(loadingLevels, std::vector<int>{}) << "only continue moves on";
 }
 
-TEST_F(RewardPanel, ContinuePressedAtOnceStillPaysOnceAndLoadsTheNextLevel) {
-    Win(2.0f, 0);
-    EXPECT_FALSE(reward->RewardPaid());
-    Frames(1);
-    loadingLevels.clear();
-    win->OnContinueButtonClicked();
-    EXPECT_EQ(SLS::Data()->Game.Level.Value(), 2);
-    EXPECT_EQ(loadingLevels, std::vector<int>{2}) << "the next level loads";
-    Frames(600);
-    EXPECT_EQ(payouts, std::vector<int>{200});
-    EXPECT_EQ(Coins().Value(), 240);
-    EXPECT_TRUE(reward->RewardPaid());
+// Continue at any moment of the screen goes on to the next level once, with the reward once.
+TEST_F(RewardPanel, ContinueAtAnyMomentMovesOnOnceWithTheRewardOnce) {
+    for (const int framesBeforeContinue : {1, 40, 200}) {
+        SCOPED_TRACE(framesBeforeContinue);
+        const int level = SLS::Data()->Game.Level.Value();
+        const int coins = Coins().Value();
+        payouts.clear();
+        loadingLevels.clear();
+        Win(2.0f, 0);
+        Frames(framesBeforeContinue);
+        win->OnContinueButtonClicked();
+        EXPECT_EQ(loadingLevels, std::vector<int>{level + 1});
+        Frames(600);
+        EXPECT_EQ(payouts, std::vector<int>{200});
+        EXPECT_EQ(Saved(), std::make_pair(level + 1, coins + 200));
+        EXPECT_EQ(Counter(), std::to_string(coins + 200)) << "nothing is held back once the coins are gone";
+        EXPECT_FALSE(win->content->ActiveSelf());
+    }
 }
 
-TEST_F(RewardPanel, ContinuePressedDuringTheBurstPaysOnceWhenItLands) {
-    Win(2.0f, 0);
-    Frames(40);  // the burst has started
-    ASSERT_FALSE(reward->RewardPaid());
-    win->OnContinueButtonClicked();
-    Frames(40);  // the win screen has gone
-    EXPECT_FALSE(win->content->ActiveSelf());
-    EXPECT_TRUE(payouts.empty()) << "paid when the coins land, not when the screen goes";
-    RunUntilPaid();
-    Frames(300);
-    EXPECT_EQ(payouts, std::vector<int>{200});
-    EXPECT_EQ(Coins().Value(), 240);
-}
-
-TEST_F(RewardPanel, NoSegmentReachedPaysNothing) {
+TEST_F(RewardPanel, NoSegmentReachedPaysNothingAndStillMovesOn) {
     Win(0.0f, 25);
     EXPECT_EQ(reward->bonusMultiplierText->GetText(), "x0.0");
-    RunUntilPaid();
+    RunUntilLanded();
     EXPECT_EQ(Shown(), "+0");
     EXPECT_EQ(payouts, std::vector<int>{0});
-    EXPECT_EQ(Coins().Value(), 40);
+    EXPECT_EQ(Saved(), std::make_pair(2, 40));
 }
 
 }  // namespace

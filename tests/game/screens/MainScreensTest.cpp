@@ -83,11 +83,20 @@ TEST_F(MainScreens, WinScreenFadesInOnRealTimePlaysItsEffectAndContinueGoesOn) {
     Frames(static_cast<int>(Win().fadeTime * 60.0f) + 1);
     EXPECT_FLOAT_EQ(Win().canvasGroup->Alpha(), 1.0f) << "faded in at full speed in slow motion";
 
+    // The win is saved as the screen shows: the header's restart is off, and still reads level 1.
+    EXPECT_FALSE(Header().restartButton->Interactable());
+    Tap(CentreOf(*Header().restartButton));
+    EXPECT_EQ(Count("OnShowFadeUI"), 1);
+    EXPECT_EQ(Header().levelText->GetText(), "Level 1");
+    EXPECT_EQ(SLS::Data()->Game.Level.Value(), 2);
+
     Tap(CentreOf(*Win().continueButton));
     EXPECT_FALSE(Win().continueButton->Interactable());
     EXPECT_EQ(SLS::Data()->Game.Level.Value(), 2);
     RunUntil("OnLevelLoaded", 2);
     EXPECT_EQ(Header().levelText->GetText(), "Level 2");
+    EXPECT_EQ(Count("OnLevelStartLoading(2)"), 1);
+    EXPECT_TRUE(Header().restartButton->Interactable());
     Frames(30);
     EXPECT_FALSE(Shown(Win()));
 }
@@ -122,6 +131,7 @@ TEST_F(MainScreens, LoseScreenShowsOnALossAndRestartsTheSameLevel) {
     game->LevelEnd(false);
     EXPECT_TRUE(Shown(Lose()));
     EXPECT_FALSE(Shown(Win()));
+    EXPECT_TRUE(Header().restartButton->Interactable()) << "only a win turns the header's restart off";
     Frames(30);
     Tap(CentreOf(*Lose().restartButton));
     EXPECT_EQ(Count("OnShowFadeUI"), 2);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <set>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,6 +15,7 @@
 #include "TrafficTestSupport.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/PlayerStats.h"
 #include "game/gameplay/traffic/CarSpawner.h"
 #include "game/gameplay/traffic/CarsHolder.h"
@@ -133,6 +136,31 @@ TEST_F(CarDriving, TheSpawnerPutsACarOnEachPointUnderTheHolderAndTheMarkersGo) {
         EXPECT_EQ(left, 0) << "the points are markers only";
         for (const auto& car : carRefs) EXPECT_TRUE(car) << "the cars stay";
     }
+}
+
+// Cars given one mesh store draw every shape from one mesh (the renderer batches copies of a
+// mesh); a car on its own still shares its four wheels' mesh.
+TEST_F(CarDriving, CarsGivenOneMeshStoreShareTheirShapes) {
+    BuildWorld();
+    auto meshesOf = [](Car* car) {
+        std::vector<const engine::Mesh*> meshes;
+        for (engine::MeshRenderer* r : car->GetGameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+            meshes.push_back(r->Mesh().get());
+        return meshes;
+    };
+    auto wheelsOf = [](Car* car) {
+        std::set<const engine::Mesh*> wheels;
+        for (engine::MeshRenderer* r : car->GetGameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+            if (r->GetGameObject().Name().rfind("Wheel ", 0) == 0) wheels.insert(r->Mesh().get());
+        return wheels;
+    };
+    Car* alone = Place(ShippedCars::Hatchback(), {0.0f, 0.0f, 20.0f});
+    EXPECT_EQ(wheelsOf(alone).size(), 1u);
+    options.meshes = std::make_shared<CarMeshes>();
+    Car* first = Place(ShippedCars::Hatchback(), {0.0f, 0.0f, 40.0f});
+    Car* second = Place(ShippedCars::Hatchback(), {0.0f, 0.0f, 60.0f});
+    EXPECT_EQ(meshesOf(first), meshesOf(second));
+    EXPECT_NE(meshesOf(first), meshesOf(alone));
 }
 
 }  // namespace

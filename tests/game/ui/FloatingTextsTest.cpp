@@ -110,7 +110,9 @@ TEST_F(UiGameTest, APopUpAskedForNearAnEdgeIsMovedInUntilItReadsWhole) {
         const float centre = label->GetTransform().Position().x;
         EXPECT_GE(centre - half, 0.0f) << "not cut at the left edge of the screen";
         EXPECT_LE(centre + half, 720.0f) << "not cut at the right edge";
-        if (x == 360.0f) EXPECT_FLOAT_EQ(centre, x) << "a message with room stays where it was asked for";
+        if (x == 360.0f) {
+            EXPECT_FLOAT_EQ(centre, x) << "a message with room stays where it was asked for";
+        }
     }
 }
 
