@@ -58,26 +58,7 @@ protected:
         if (std::find(args.begin(), args.end(), "--content") == args.end())
             args.insert(args.begin(), {"--content", std::string(ROADWRECK_SOURCE_DIR) + "/content"});
         args.insert(args.begin(), {std::string(ROADWRECK_BINARY_DIR) + "/app/roadwreck", "--headless", "--data-dir", data.string()});
-        const fs::path errFile = dir / "stderr.txt";
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int output = ::open(out, O_WRONLY);
-            ::dup2(err, 2);
-            ::dup2(output, 1);
-            for (std::string& entry : env) ::putenv(entry.data());
-            std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        Outcome run;
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        run.err = ReadFile(errFile);
-        return run;
+        return testsupport::RunCommand(std::move(args), dir / "stderr.txt", out, std::move(env));
     }
 
     fs::path dir;
