@@ -110,6 +110,8 @@ const std::vector<Flag>& Flags() {
              o.levels = *n;
              return std::nullopt;
          }},
+        {"--check-content", nullptr, "read every content file and build every level (see --content), print ok or the fault per file, exit 1 on any",
+         [](Options& o, const std::string&) -> std::optional<std::string> { o.checkContent = true; return std::nullopt; }},
         {"--levels-played", "N", "stop after N levels have ended, won or lost",
          [](Options& o, const std::string& v) -> std::optional<std::string> {
              auto n = ParseNumber<long>(v);

@@ -33,6 +33,7 @@ struct Options {
     std::optional<std::array<int, 3>> botUpgrades;  // Mass, Power, Size levels the bot plays with
     bool botMoveOn = false;            // after a lost level the bot goes on to the next
     std::filesystem::path summary;     // write the run summary (JSON) at exit (empty: none)
+    bool checkContent = false;         // read and build every content file, print a verdict per file, play nothing
     std::filesystem::path audioOut;    // write the mixed sound to this WAV file instead of a device (empty: none)
     int windowWidth = 0;               // window or headless surface size (0: the default)
     int windowHeight = 0;

@@ -22,6 +22,7 @@
 #include "engine/platform/AppShell.h"
 #include "engine/platform/InputPump.h"
 #include "engine/render/Renderer.h"
+#include "game/content/ContentCheck.h"
 #include "engine/render/text/Font.h"
 #include "game/content/ContentError.h"
 #include "game/content/SceneList.h"
@@ -76,6 +77,16 @@ bool AnOutputFailed() {
            engine::Analytics::WriteFailed();
 }
 
+// One line per content file on standard output; the status says whether any was wrong.
+int CheckContentFolder(const std::filesystem::path& contentDir) {
+    bool allGood = true;
+    for (const ContentVerdict& verdict : CheckContent(contentDir)) {
+        std::printf("%s\n", engine::Printable(verdict.Line(), 1200).c_str());
+        allGood = allGood && !verdict.problem;
+    }
+    return allGood ? 0 : 1;
+}
+
 }  // namespace
 
 int RunGame(const Options& given, const char* argv0) {
@@ -104,6 +115,7 @@ int RunGame(const Options& given, const char* argv0) {
     }
 
     if (auto fonts = FindFontDir(contentDir)) engine::Font::SetFontFolder(fonts->string());
+    if (options.checkContent) return CheckContentFolder(contentDir);
 
     engine::Runtime runtime;
     engine::Random::Seed(options.seed);

@@ -2,12 +2,15 @@
 """The feel report: plays the headless bot (no rendering) in variants over every level file
 and several seeds, prints one table per goal of the game's feel with the figure beside the
 goal, and draws feel.png (reward and cars per level over 40 levels for the bot and each
-variant).
+variant). Then the curve: the bot buying as it does, 90 levels played once each over the same
+seeds, with a table per level file (layout, look, car kinds, cars wrecked, reward, seconds,
+won) and the economy goals, and curve.png (balance and upgrade levels over the 90 levels).
 
 Run from the source tree after a build, with Debian's Python and python3-matplotlib:
 
     /usr/bin/python3 scripts/feel.py                 # 5 seeds, 6 runs at a time
     /usr/bin/python3 scripts/feel.py --seeds 2 --jobs 4 --out /tmp/feel.png
+    /usr/bin/python3 scripts/feel.py --curve-only    # only the curve (a minute or so)
 
 It exits with status 1 when a goal is missed.
 """
@@ -127,6 +130,8 @@ def main():
     parser.add_argument("--seeds", type=int, default=5, help="seeds per variant (default 5)")
     parser.add_argument("--jobs", type=int, default=6, help="runs at a time (default 6)")
     parser.add_argument("--out", default="feel.png", help="the figure (default feel.png)")
+    parser.add_argument("--curve-out", default="curve.png", help="the economy figure (default curve.png)")
+    parser.add_argument("--curve-only", action="store_true", help="only the curve of the bot that buys")
     parser.add_argument("--records", help="also write every level record of every run to this JSON file")
     options = parser.parse_args()
 
@@ -139,6 +144,8 @@ def main():
         sys.exit(f"feel.py: needs {program} and level files in {content}/levels")
     seeds = list(range(1, options.seeds + 1))
     low, high = yaw_limits(content)
+    if options.curve_only:
+        return 0 if curve(program, content, files, levels, seeds, options) else 1
 
     straight = Variant("none")
     upgrade_variants = [Variant(f"{name} {level}", upgrades=tuple(level if i == k else 0 for i in range(3)))
@@ -292,18 +299,112 @@ def main():
 
     draw(options.out, plotted, {v.key(): results.get((v.key(), "plot"), []) for v in plotted})
     print(f"\nfeel.png: {options.out}")
+    if not curve(program, content, files, levels, seeds, options):
+        missed.append("curve")
     if missed:
         print("missed: " + ", ".join(missed))
         return 1
     return 0
 
 
-def draw(path, variants, plots):
-    import matplotlib
-    matplotlib.use("Agg")
-    import matplotlib.pyplot as plt
+CURVE_LEVELS = 90
+KIND_LETTERS = {"hatchback": "H", "sedan": "S", "van": "V", "pickup": "P", "sports-car": "X", "box-truck": "T", "bus": "B"}
 
-    figure, (rewards, cars) = plt.subplots(2, 1, figsize=(12, 9), sharex=True)
+
+def curve(program, content, files, levels, seeds, options):
+    """The bot buying as it does, 90 levels played once each per seed: the table per level
+    file, the economy goals and curve.png. True when every goal is met."""
+    bot = Variant("bot (buys upgrades)", buys=True)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
+        runs = list(pool.map(lambda s: play(program, content, bot, s, CURVE_LEVELS), seeds))
+    count = len(levels)
+
+    def at(i):
+        return [run[i] for run in runs if i < len(run)]
+
+    def income(r):
+        return r["reward"] + r["collectedCoins"]
+
+    # ---- one row per level file, from the first pass through the files ----
+    rows = []
+    for i, level in enumerate(levels):
+        rs = at(i)
+        look = pathlib.Path(level.get("look", "-")).stem
+        kinds = "".join(sorted({KIND_LETTERS.get(pathlib.Path(c["kind"]).stem, "?") for c in level.get("cars", [])}))
+        rows.append([i + 1, level.get("name", files[i].stem), look, kinds, len(level.get("cars", [])),
+                     f"{mean(r['carsBroken'] for r in rs):.1f}", f"{mean(r['reward'] for r in rs):.0f}",
+                     f"{mean(r['gameSeconds'] for r in rs):.1f}", f"{sum(r['won'] for r in rs)}/{len(rs)}"])
+    table(f"Levels 1-{count} of the bot that buys ({len(seeds)} seeds, means; kinds: " +
+          ", ".join(f"{v} {k}" for k, v in KIND_LETTERS.items()) + ")",
+          ["level", "layout", "look", "kinds", "cars", "wrecked", "reward", "seconds", "won"], rows)
+
+    # ---- the goals ----
+    def maxed(run):
+        return next((r["level"] for r in run if min(r["upgrades"].values()) >= 20), None)
+
+    maxes = [maxed(run) for run in runs]
+    ok_max = all(m is not None and 60 <= m <= 90 for m in maxes)
+    # How many levels of income the first upgrade (100 coins) takes: the levels played before
+    # the balance first reaches it, the last one counted by the share it needed.
+    firsts = []
+    for run in runs:
+        balance, levels_needed = 0, None
+        for k, r in enumerate(run):
+            gained = income(r)
+            if balance + gained >= 100:
+                levels_needed = k + (100 - balance) / gained if gained else k + 1
+                break
+            balance += gained
+        firsts.append(levels_needed)
+    ok_first = all(f is not None and 1.0 <= f <= 2.0 for f in firsts) if firsts else False
+    first_n = min(count, 40)
+    rewards = [mean(r["reward"] for r in at(i)) for i in range(first_n)]
+    xs = list(range(1, first_n + 1))
+    slope = statistics.linear_regression(xs, rewards).slope if first_n > 1 else 0.0
+    dips = [i + 1 for i in range(first_n)
+            if any(0 <= j < first_n and rewards[i] < 0.5 * rewards[j] for j in (i - 1, i + 1))]
+    won_share = [sum(r["won"] for r in at(i)) / max(1, len(at(i))) for i in range(CURVE_LEVELS)]
+    weak = [i + 1 for i, w in enumerate(won_share) if w < 0.95]
+    records = [r for run in runs for r in run]
+    ended = sum(1 for r in records if (r["won"] or r["lost"]) and r["gameSeconds"] <= 60.0)
+    expected = len(seeds) * CURVE_LEVELS
+    goals = [
+        ["level the last upgrade maxes, per seed", ", ".join(str(m) for m in maxes), "60 to 90", ok_max],
+        ["levels of income the first upgrade costs", ", ".join(f"{f:.2f}" if f else "-" for f in firsts), "1 to 2", ok_first],
+        [f"trend of the mean reward over levels 1-{first_n}", f"{slope:+.1f} a level", "rising", slope > 0],
+        ["levels earning less than half a neighbour", ", ".join(map(str, dips)) or "none", "none", not dips],
+        ["levels the bot wins in under 95 % of the seeds", ", ".join(map(str, weak)) or "none", "none", not weak],
+        ["levels ended within 60 s", f"{ended} of {expected}", "every one", ended == expected],
+    ]
+    table(f"The curve: the bot that buys over {CURVE_LEVELS} levels ({len(seeds)} seeds)", ["figure", "value", "goal", ""],
+          [g[:3] + [verdict(g[3])] for g in goals])
+    per_level = [[n + 1, f"{mean(r['reward'] for r in at(n)):.0f}", f"{mean(r['coinsAfter'] for r in at(n)):.0f}",
+                  "/".join(f"{mean(r['upgrades'][u] for r in at(n)):.0f}" for u in ("Mass", "Power", "Size")),
+                  f"{won_share[n]:.0%}"] for n in range(0, CURVE_LEVELS, 5)]
+    table("Every fifth level of the curve (means over the seeds)", ["level", "reward", "balance", "Mass/Power/Size", "won"],
+          per_level)
+    draw_curve(options.curve_out, runs)
+    print(f"\ncurve.png: {options.curve_out}")
+    return all(g[3] for g in goals)
+
+
+def draw_curve(path, runs):
+    figure, (balance, upgrades) = pyplot().subplots(2, 1, figsize=(12, 8), sharex=True)
+    for k, run in enumerate(runs):
+        x = [r["level"] for r in run]
+        balance.plot(x, [r["coinsAfter"] for r in run], linewidth=1.0, label=f"seed {k + 1}")
+        for u, style in (("Mass", "-"), ("Power", "--"), ("Size", ":")):
+            upgrades.plot(x, [r["upgrades"][u] for r in run], style, linewidth=1.0,
+                          label=u if k == 0 else None, color=f"C{k}")
+    balance.set_ylabel("coins after the level")
+    balance.set_title(f"The bot that buys: balance and upgrade levels over {CURVE_LEVELS} levels")
+    upgrades.set_ylabel("upgrade level (Mass -, Power --, Size :)")
+    upgrades.set_xlabel("level")
+    save(figure, path, balance, upgrades, 5)
+
+
+def draw(path, variants, plots):
+    figure, (rewards, cars) = pyplot().subplots(2, 1, figsize=(12, 9), sharex=True)
     for v in variants:
         rs = plots.get(v.key(), [])
         x = [i + 1 for i in range(len(rs))]
@@ -314,9 +415,21 @@ def draw(path, variants, plots):
     rewards.set_title(f"Reward and cars per level over {PLOT_LEVELS} levels (seed 1)")
     cars.set_ylabel("cars broken")
     cars.set_xlabel("level")
-    rewards.legend(fontsize=8, ncol=3)
-    rewards.grid(alpha=0.3)
-    cars.grid(alpha=0.3)
+    save(figure, path, rewards, cars, 3)
+
+
+def pyplot():
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+    return plt
+
+
+def save(figure, path, top, bottom, legend_columns):
+    """Legend on the top plot, a light grid on both, written to `path`."""
+    top.legend(fontsize=8, ncol=legend_columns)
+    top.grid(alpha=0.3)
+    bottom.grid(alpha=0.3)
     figure.tight_layout()
     figure.savefig(path, dpi=90)
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything (tests and benchmarks included) and runs the whole test suite; then builds
-# the engine, the game and the program again with AddressSanitizer and UndefinedBehaviorSanitizer
-# (no benchmarks) and runs every test there too (SANITIZE=0 skips that part).
+# Builds everything (tests and benchmarks included), runs the whole test suite and checks the
+# shipped content (--check-content); then builds the engine, the game and the program again with
+# AddressSanitizer and UndefinedBehaviorSanitizer (no benchmarks) and runs every test there too
+# (SANITIZE=0 skips that part).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
@@ -46,6 +47,8 @@ cmake --build "$build" -j "$jobs"
 # llvmpipe renders the image tests; a fixed thread count keeps its output repeatable.
 export LP_NUM_THREADS=2
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" --timeout 600
+# Every shipped content file read and every level built: one line per file, a fault fails CI.
+"$build/app/roadwreck" --check-content --content content
 
 # The installed game: it starts from any folder, and its desktop entry and metadata validate.
 prefix=$(mktemp -d)

@@ -34,9 +34,10 @@ void FillFinishProgress(const MainSceneScreens& screens, const MainSceneSettings
     screens.menu->finishProgressUI = BuildFinishProgressUI(screens.finishProgressPlace);
 }
 
-void FillReward(const MainSceneScreens& screens, const MainSceneSettings&) {
+void FillReward(const MainSceneScreens& screens, const MainSceneSettings& settings) {
     if (!screens.rewardPlace || !screens.menu) return;
     RewardWinUI* reward = BuildRewardWinUI(screens.rewardPlace);
+    reward->levelReward = settings.levelReward;
     if (Norvex::UI::WinUI* win = screens.menu->winUI.Get()) win->rewardWinUI = reward;
 }
 

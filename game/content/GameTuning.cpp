@@ -13,6 +13,8 @@ GameTuning ReadGameTuning(const ContentNode& root, int levelCount) {
     if (const auto upgrades = root.OptionalObject("upgrades")) tuning.upgrades = ReadUpgradeTuning(*upgrades, tuning.upgrades);
     if (const auto cars = root.OptionalObject("cars"))
         if (const auto shake = cars->OptionalObject("armShake")) tuning.carArmShake = ReadShakePreset(*shake, tuning.carArmShake);
+    if (const auto coins = root.OptionalObject("coins"))
+        tuning.coinToAdd = coins->WholeNumber("coinToAdd", {0, 100000}, tuning.coinToAdd);
     return tuning;
 }
 

@@ -6,7 +6,7 @@
 //   {"mainScene": {...see MainSceneSettings.cpp...},
 //    "presentation": {...see PresetReaders.h...},
 //    "wheel": {...}, "slingshot": {...}, "finish": {...}, "upgrades": {...},
-//    "cars": {"armShake": shake}}
+//    "cars": {"armShake": shake}, "coins": {"coinToAdd": 5}}
 // Every section and member may be left out; it then keeps the value the game ships with.
 
 #include "game/content/ContentFolder.h"
@@ -34,6 +34,8 @@ struct GameTuning {
     UpgradeTuning upgrades;
     /// Shake when the wheel arms a car.
     CameraShakePreset carArmShake = CarArmShake();
+    /// Coins one award pays: each broken joint of a car and each paying prop.
+    int coinToAdd = 5;
 };
 
 /// Reads tuning.json of `content`; `levelCount` bounds the level offset. A bad file is a ContentError.

@@ -6,7 +6,6 @@
 #include "game/content/ContentNode.h"
 #include "game/content/LevelBudget.h"
 #include "game/content/LevelLookReader.h"
-#include "game/content/LevelLooksReader.h"
 #include "game/content/PresetReaders.h"
 
 namespace {
@@ -27,7 +26,9 @@ LevelRoad ReadRoad(const ContentNode& node) {
 }
 
 const std::vector<ContentChoice<PropKind>> PropKinds = {
-    {"crate", PropKind::Crate}, {"bump", PropKind::Bump}, {"hanging", PropKind::Hanging}, {"barrels", PropKind::Barrels}};
+    {"crate", PropKind::Crate},     {"bump", PropKind::Bump},       {"hanging", PropKind::Hanging},
+    {"barrels", PropKind::Barrels}, {"cones", PropKind::Cones},     {"barrier", PropKind::Barrier},
+    {"tyres", PropKind::Tyres},     {"ramp", PropKind::Ramp}};
 
 // Whatever stands on the road stands between its edges and its ends.
 void ExpectOnRoad(const ContentNode& node, std::string_view key, glm::vec3 at, const LevelRoad& road) {
@@ -41,7 +42,7 @@ void ExpectOnRoad(const ContentNode& node, std::string_view key, glm::vec3 at, c
 }  // namespace
 
 LevelDescription ReadLevelDescription(const ContentFolder& content, const std::filesystem::path& relative,
-                                      const GameTuning& tuning, CarAssetCache& cars) {
+                                      const GameTuning& tuning, LevelFileCache& cache) {
     return ContentNode::ReadFile(content, relative, [&](const ContentNode& root) {
         LevelDescription level;
         level.name = root.Text("name");
@@ -52,6 +53,7 @@ LevelDescription ReadLevelDescription(const ContentFolder& content, const std::f
         level.carHitSlowmotion = tuning.mainScene.presentation.carHitSlowmotion;
         level.carCrashToShowUniqueCam = tuning.mainScene.presentation.carCrashToShowUniqueCam;
         level.carArmShake = tuning.carArmShake;
+        level.coinToAdd = tuning.coinToAdd;
 
         if (const auto road = root.OptionalObject("road")) level.road = ReadRoad(*road);
         if (const auto sling = root.OptionalObject("slingshot")) {
@@ -67,7 +69,7 @@ LevelDescription ReadLevelDescription(const ContentFolder& content, const std::f
             car.kind = node.Reference("kind", "cars");
             car.position = node.Vec3("position", {-10000.0, 10000.0});
             ExpectOnRoad(node, "position", car.position, level.road);
-            car.asset = CachedCarAsset(content, car.kind, cars);
+            car.asset = CachedCarAsset(content, car.kind, cache.cars);
             car.speed = node.Number("speed", {0.0, 100.0}, car.asset->startMoveSpeed);
             level.cars.push_back(std::move(car));
         }
@@ -81,8 +83,10 @@ LevelDescription ReadLevelDescription(const ContentFolder& content, const std::f
             level.props.push_back(prop);
         }
         if (const auto finish = root.OptionalObject("finish")) level.finish = ReadFinishSetup(*finish, level.finish);
-        if (const auto look = root.OptionalObject("look")) level.look = ReadLevelLook(*look);
-        level.looks = ReadLevelLooks(content);
+        if (const auto look = root.OptionalReference("look", "looks")) {
+            level.lookFile = *look;
+            level.look = CachedLevelLook(content, *look, cache.looks);
+        }
         LevelBudget::Check(root, carNodes, level);
         return level;
     });
@@ -90,6 +94,6 @@ LevelDescription ReadLevelDescription(const ContentFolder& content, const std::f
 
 LevelDescription ReadLevelDescription(const ContentFolder& content, const std::filesystem::path& relative,
                                       const GameTuning& tuning) {
-    CarAssetCache cars;
-    return ReadLevelDescription(content, relative, tuning, cars);
+    LevelFileCache cache;
+    return ReadLevelDescription(content, relative, tuning, cache);
 }

@@ -10,12 +10,15 @@
 //    "cars": [{"kind": "sedan", "position": [x, 0, z], "speed": 10}, ...],
 //    "props": [{"kind": "crate", "position": [x, 0, z], "coins": true}, ...],
 //    "finish": {...any member of the tuning's "finish"},
-//    "look": {...see LevelLookReader.h}}
+//    "look": "looks/04-night.json"}
 // Only "name" is required. "kind" names a file of content/cars/ ("sedan", "sedan.json" or
 // "cars/sedan.json"); "speed" (units per second once the cars start) defaults to the kind's.
 // Cars and the slingshot stand on the road: x within its half width, z from its start to its end.
-// A prop's "kind" is "crate", "bump", "hanging" or "barrels"; "coins" (false) pays an award on
-// the wheel's first pass; "reach" (hanging only) is how far before the block the wheel drops it.
+// A prop's "kind" is "crate", "bump", "hanging", "barrels", "cones", "barrier", "tyres" or
+// "ramp"; "coins" (false) pays an award on the wheel's first pass; "reach" (hanging only) is
+// how far before the block the wheel drops it.
+// "look" names a file of content/looks/ (see LevelLookReader.h); without one the level wears
+// the defaults of a look (no fog, a plain white sun).
 
 #include <filesystem>
 #include <memory>
@@ -28,39 +31,16 @@
 #include "game/content/CarAssetReader.h"
 #include "game/content/ContentFolder.h"
 #include "game/content/GameTuning.h"
-#include "game/content/LevelLook.h"
-#include "game/presentation/LevelVisualSettings.h"
+#include "game/content/LevelLookReader.h"
 #include "game/economy/UpgradeController.h"
 #include "game/gameplay/finish/FinishSetup.h"
 #include "game/gameplay/launch/SlingshotSetup.h"
 #include "game/gameplay/launch/WheelSetup.h"
 #include "game/gameplay/props/PropSetup.h"
 #include "game/gameplay/traffic/CarAsset.h"
+#include "game/presentation/LevelStage.h"
+#include "game/presentation/LevelVisualSettings.h"
 #include "game/presentation/PresentationTuning.h"
-
-/// The straight road of a level, along +z on the centre line; its top is at y = 0.
-struct LevelRoad {
-    /// From its start to the finish.
-    float length = 220.0f;
-    /// Across, edge line to edge line.
-    float width = 8.0f;
-    /// World z of its start (a little behind the slingshot, so the view opens on road).
-    float start = -15.0f;
-    /// Height of the kerb barriers along both edges, which turn back a wheel rolling into
-    /// them (0: no barriers).
-    float barrierHeight = 0.9f;
-    /// The asphalt.
-    engine::Color asphalt = engine::ColorFromBytes(66, 66, 74);
-    /// The painted lines.
-    engine::Color lines = engine::ColorFromBytes(236, 236, 220);
-    /// The field the road runs through.
-    engine::Color grass{0.44f, 0.68f, 0.36f, 1.0f};
-    /// Trees along both sides, so speed and distance read.
-    bool trees = true;
-
-    /// World z of its end, where the finish starts.
-    float End() const { return start + length; }
-};
 
 /// One car of a level.
 struct LevelCar {
@@ -89,10 +69,10 @@ struct LevelDescription {
     std::vector<PropSetup> props{};
     /// The finish at the end of the road (the tuning's, with the level's changes).
     FinishSetup finish{};
-    /// Sky, fog, light and shadow tint of the level.
-    LevelLook look{};
-    /// The looks levels wear in turn (content/looks), handed to the main scene's changer.
-    std::vector<LevelVisualSettings> looks{};
+    /// The look file the level names ("looks/04-night.json"); empty: none.
+    std::filesystem::path lookFile;
+    /// The look, as read from that file (shared by every level that names it); none: none named.
+    std::shared_ptr<const LevelVisualSettings> look;
     /// The effects of the upgrades (tuning).
     UpgradeTuning upgrades{};
     /// Slow motion of a car hit (tuning).
@@ -101,13 +81,21 @@ struct LevelDescription {
     int carCrashToShowUniqueCam = 3;
     /// Shake when the wheel arms a car (tuning).
     CameraShakePreset carArmShake = CarArmShake();
+    /// Coins one award pays, for a broken joint or a paying prop (tuning).
+    int coinToAdd = 5;
 };
 
-/// Reads the level file `relative` of `content` over `tuning`; car kinds already read are
-/// taken from `cars` and new ones added to it. A bad level file, or a bad car file it names,
-/// is a ContentError naming that file.
+/// The files level files name, each read once however many levels name it.
+struct LevelFileCache {
+    CarAssetCache cars;
+    LevelLookCache looks;
+};
+
+/// Reads the level file `relative` of `content` over `tuning`; car kinds and looks already read
+/// are taken from `cache` and new ones added to it. A bad level file, or a bad car or look file
+/// it names, is a ContentError naming that file.
 LevelDescription ReadLevelDescription(const ContentFolder& content, const std::filesystem::path& relative,
-                                      const GameTuning& tuning, CarAssetCache& cars);
+                                      const GameTuning& tuning, LevelFileCache& cache);
 /// The same with a cache of its own.
 LevelDescription ReadLevelDescription(const ContentFolder& content, const std::filesystem::path& relative,
                                       const GameTuning& tuning = {});

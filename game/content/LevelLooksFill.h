@@ -4,5 +4,5 @@
 #include "game/content/MainSceneScreens.h"
 #include "game/content/MainSceneSettings.h"
 
-/// Places the VisualSettingChanger; its looks come with the first level built.
+/// Places the VisualSettingChanger with the look of every level scene.
 void FillLevelLooks(const MainSceneScreens& screens, const MainSceneSettings& settings);

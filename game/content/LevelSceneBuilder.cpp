@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RunState.h"
-#include "game/content/LevelStage.h"
 #include "game/core/LevelController.h"
 #include "game/core/PoolManager.h"
 #include "game/economy/CoinCollect.h"
@@ -18,6 +17,7 @@
 #include "game/gameplay/traffic/CarBuilder.h"
 #include "game/gameplay/traffic/CarEffects.h"
 #include "game/gameplay/traffic/CarsHolder.h"
+#include "game/presentation/LevelStage.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct SharedCarTemplates {
     engine::Ref<CoinCollect> coinCollect;
 };
 
-const SharedCarTemplates& CarTemplates() {
+const SharedCarTemplates& CarTemplates(int coinToAdd) {
     SharedCarTemplates& templates = engine::RunLocal<SharedCarTemplates>();
     if (!templates.hitEffect || !templates.glassBreakEffect || !templates.smoke) {
         const CarEffects effects = CarEffects::Make();
@@ -41,7 +41,12 @@ const SharedCarTemplates& CarTemplates() {
         templates.glassBreakEffect = effects.glassBreakEffect;
         templates.smoke = effects.smoke;
     }
-    if (!templates.coinCollect) templates.coinCollect = MakeCoinCollectAsset();
+    // The award's value is in its template: another value (another tuning) is another template.
+    if (!templates.coinCollect || templates.coinCollect->coinToAdd != coinToAdd) {
+        CoinCollectLook look;
+        look.coins = coinToAdd;
+        templates.coinCollect = MakeCoinCollectAsset(look);
+    }
     // The pool manager lives in the main scene; a second pool for a template is ignored, so
     // this only fills a pool manager that has not seen the templates yet.
     if (PoolManager* pools = PoolManager::Instance()) {
@@ -70,7 +75,7 @@ void PlaceWheelPlayArea(Wheel& wheel, const LevelDescription& level, float finis
 }
 
 CarBuildOptions CarOptions(const LevelDescription& level) {
-    const SharedCarTemplates& templates = CarTemplates();
+    const SharedCarTemplates& templates = CarTemplates(level.coinToAdd);
     CarBuildOptions options;
     options.hitEffect = templates.hitEffect;
     options.glassBreakEffect = templates.glassBreakEffect;
@@ -88,7 +93,8 @@ void BuildLevelScene(engine::Scene&, const LevelDescription& level) {
     GameObject* root = GameObject::Create(level.name);
     engine::Transform* at = &root->GetTransform();
 
-    const LevelStage stage = PlaceLevelStage(*root, level, FinishLength(level.finish));
+    const LevelStage stage =
+        PlaceLevelStage(*root, {level.road, level.slingshot.position, FinishLength(level.finish), level.look.get()});
 
     const WheelBuild wheel = BuildWheel(level.wheel, at, level.slingshot.position + glm::vec3(0.0f, level.slingshot.seatHeight, 0.0f));
     // Only the road is ground: the field (and the water on it) is out of play, where the
@@ -113,7 +119,7 @@ void BuildLevelScene(engine::Scene&, const LevelDescription& level) {
 
     if (!level.props.empty()) {
         PropBuildOptions props;
-        props.coinCollect = CarTemplates().coinCollect;
+        props.coinCollect = CarTemplates(level.coinToAdd).coinCollect;
         props.roadWidth = level.road.width;
         BuildProps(level.props, at, props);
     }

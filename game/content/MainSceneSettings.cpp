@@ -21,7 +21,8 @@ std::vector<ContentChoice<SceneFaderAnimationKind>> FaderChoices() {
 //    "SceneLevelsProvider": {"activateNewScene": true},
 //    "SlowmotionController": {"FixedTimeStep": 0.02},
 //    "SceneFaderContoller": {"fader": "FaderBlackScreenAnimation"},
-//    "GameControls": {"fingerAnchor": [0.5, 0.45], "aimSpeed": 480}}
+//    "GameControls": {"fingerAnchor": [0.5, 0.45], "aimSpeed": 480},
+//    "RewardWinUI": {"levelReward": 100}}
 // Every section and member may be left out; it then keeps the shipped default.
 MainSceneSettings ReadMainSceneSettings(const ContentNode& scene, int levelCount) {
     MainSceneSettings settings;
@@ -35,6 +36,8 @@ MainSceneSettings ReadMainSceneSettings(const ContentNode& scene, int levelCount
         settings.activateNewScene = provider->Switch("activateNewScene", settings.activateNewScene);
     if (const auto slowmotion = scene.OptionalObject("SlowmotionController"))
         settings.fixedTimeStep = slowmotion->Number("FixedTimeStep", {0.001, 1.0}, settings.fixedTimeStep);
+    if (const auto reward = scene.OptionalObject("RewardWinUI"))
+        settings.levelReward = reward->WholeNumber("levelReward", {0, 1000000}, settings.levelReward);
     if (const auto fader = scene.OptionalObject("SceneFaderContoller"))
         settings.sceneFader = fader->OneOf("fader", FaderChoices());
     if (const auto controls = scene.OptionalObject("GameControls")) {

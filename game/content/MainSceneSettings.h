@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/presentation/LevelVisualSettings.h"
 #include "game/audio/GameSound.h"
 #include "game/presentation/replay/CrashReplayTuning.h"
 #include "game/presentation/PresentationTuning.h"
@@ -20,6 +21,8 @@ struct MainSceneSettings {
     bool activateNewScene = true;
     /// SlowmotionController: base physics step in seconds.
     float fixedTimeStep = 0.02f;
+    /// RewardWinUI: the base reward of every won level, before the finish's multiplier.
+    int levelReward = 100;
     /// SceneFaderContoller: the cover animation between levels.
     SceneFaderAnimationKind sceneFader = SceneFaderAnimationKind::BlackScreen;
     /// GameControls: where a key's finger lands (fraction of the screen from the bottom-left).
@@ -28,6 +31,9 @@ struct MainSceneSettings {
     float aimSpeed = 480.0f;
     /// The camera rig, the lens effects and the slow motion and shake of a car hit.
     PresentationTuning presentation;
+    /// VisualSettingChanger: the look of each level scene, in scene order (not read from
+    /// tuning.json: each level file names its own).
+    std::vector<LevelVisualSettings> levelLooks;
     /// The sounds of content/sounds/, rendered once when the main scene is made.
     std::vector<GameSound> sounds;
     /// The recording of crashes and the replay of the best one on the win screen.

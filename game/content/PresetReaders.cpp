@@ -101,6 +101,7 @@ FinishSetup ReadFinishSetup(const ContentNode& node, const FinishSetup& fallback
     finish.segmentLength = node.Number("segmentLength", {0.5, 100.0}, finish.segmentLength);
     finish.segmentWidth = node.Number("segmentWidth", {1.0, 100.0}, finish.segmentWidth);
     finish.runUpLength = node.Number("runUpLength", {0.0, 500.0}, finish.runUpLength);
+    finish.triggerHeight = node.Number("triggerHeight", {0.5, 500.0}, finish.triggerHeight);
     const std::vector<ContentNode> keys = node.OptionalObjects("colorKeys", {2, 8});
     if (!keys.empty()) {
         finish.colorKeys.clear();

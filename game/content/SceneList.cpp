@@ -30,7 +30,8 @@ long LevelNumberOf(const fs::path& file) {
     return std::stol(stem);
 }
 
-// The level files of levels/, by number, as paths inside the content folder.
+}  // namespace
+
 std::map<long, fs::path> FindLevelFiles(const ContentFolder& content) {
     const fs::path folder = content.PathOf("levels");
     std::vector<fs::path> names;
@@ -48,22 +49,26 @@ std::map<long, fs::path> FindLevelFiles(const ContentFolder& content) {
     return files;
 }
 
-}  // namespace
-
 std::vector<engine::SceneEntry> BuildSceneList(const fs::path& contentDir) {
     const ContentFolder content(contentDir);
 
     const std::map<long, fs::path> files = FindLevelFiles(content);
     const GameTuning tuning = ReadGameTuning(content, static_cast<int>(files.size()));
 
-    // Car kinds are read once, however many levels use them.
-    CarAssetCache cars;
+    // The looks folder is listed first, so a fault of the folder itself is named as such and
+    // not as a level's missing look.
+    content.Files("looks", ".json");
+    // Car kinds and looks are read once, however many levels use them.
+    LevelFileCache cache;
     std::vector<LevelDescription> levels;
-    for (const auto& [number, file] : files) levels.push_back(ReadLevelDescription(content, file, tuning, cars));
+    for (const auto& [number, file] : files) levels.push_back(ReadLevelDescription(content, file, tuning, cache));
     // Cars are read as the levels name them; what else their folder holds that no read could
     // use is said too, as in every other content folder.
     content.Files("cars", ".json");
     MainSceneSettings settings = tuning.mainScene;
+    // The changer dresses scene n in entry n - 1: each level in the look its file names.
+    for (const LevelDescription& level : levels)
+        settings.levelLooks.push_back(level.look ? *level.look : LevelVisualSettings{});
     settings.sounds = ReadSounds(content);
     settings.replay = ReadCrashReplayTuning(content);
 

@@ -1,7 +1,6 @@
 #include "game/presentation/VisualSettingChanger.h"
 
 #include "engine/core/Random.h"
-#include "engine/core/Transform.h"
 #include "game/core/GameC.h"
 
 void VisualSettingChanger::Start() {
@@ -24,29 +23,14 @@ void VisualSettingChanger::SetVisualSettings(int sceneId) {
     if (!found) return;
     // A copy: a listener may change the list while the look is handed out.
     const LevelVisualSettings s = *found;
-    using engine::RenderSettings;
-    if (s.skyboxMaterial) RenderSettings::SetSkybox(s.skyboxMaterial);
-    if (s.ambientLight) RenderSettings::SetAmbientLight(*s.ambientLight);
-    RenderSettings::SetSubtractiveShadowColor(s.shadowColor);
-    RenderSettings::SetFog(s.enableFog);
-    if (s.enableFog) {
-        RenderSettings::SetFogColor(s.fogColor);
-        RenderSettings::SetFogMode(s.fogMode);
-        RenderSettings::SetFogDensity(s.fogDensity);
-        RenderSettings::SetFogStartDistance(s.fogStartDistance);
-        RenderSettings::SetFogEndDistance(s.fogEndDistance);
-    }
-    if (engine::Light* light = directionalLight.Get()) {
-        light->SetColor(s.lightColor);
-        light->SetIntensity(s.lightIntensity);
-        if (s.lightAngles) light->GetTransform().SetEulerAngles(*s.lightAngles);
-    }
-    if (s.waterMaterial) {
-        if (engine::MeshRenderer* water = waterMeshRenderer.Get()) {
-            water->SetSharedMaterial(s.waterMaterial);
-            // The water is laid out hidden: only a look with water shows it.
-            water->SetEnabled(true);
-        }
-    }
+    ApplyLevelVisualSettings(s, directionalLight.Get(), waterMeshRenderer.Get());
     if (s.objectsMaterial) OnSettingsApply.Raise(s.objectsMaterial);
+}
+
+bool VisualSettingChanger::TakeLevel(engine::Light* sun, engine::MeshRenderer* water) {
+    VisualSettingChanger* changer = Instance();
+    if (!changer) return false;
+    changer->directionalLight = sun;
+    changer->waterMeshRenderer = water;
+    return !changer->levelsVisualSettings.empty();
 }

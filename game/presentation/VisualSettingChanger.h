@@ -1,8 +1,8 @@
 #pragma once
-// Dresses each level as it loads in one of the looks: in level order round the list, or at
-// random. It sets the sky, the shadow colour and the fog of the render settings, the sun's
-// colour and strength, the water's material, and hands the scenery material to every
-// RecieveMaterialFromVisualSettings listening.
+// Dresses each level as it loads in its look: the list holds the look of every level scene in
+// scene order (the one its level file names), so scene n wears entry n - 1, round the list, or
+// one at random. It applies the look (ApplyLevelVisualSettings) and hands the scenery material
+// to every RecieveMaterialFromVisualSettings listening.
 
 #include <memory>
 #include <vector>
@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::MeshRenderer> waterMeshRenderer;
     /// Pick a look at random instead of in level order.
     bool randomSettings = false;
-    /// The looks, in the order levels wear them.
+    /// The looks, in the order levels wear them (the main scene's: each level scene's own).
     std::vector<LevelVisualSettings> levelsVisualSettings;
 
     /// Raised with the scenery material of the look just applied.
@@ -38,6 +38,10 @@ public:
     const LevelVisualSettings* GetSettings(int sceneId) const;
     /// Applies the look of scene `sceneId`.
     void SetVisualSettings(int sceneId);
+
+    /// Hands the level's sun and water to the changer of the loaded scenes; false when there is
+    /// none or it has no looks (then nothing dresses the level as it loads).
+    static bool TakeLevel(engine::Light* sun, engine::MeshRenderer* water);
 
 private:
     // Heard from the first frame until destruction, also while disabled.

@@ -65,7 +65,7 @@ CoinsUI* BuildCoinsUI(engine::RectTransform& place) {
     auto* coins = counter->GetGameObject().AddComponent<CoinsUI>();
     engine::RectTransform* content = UiBuilder::Stretched("Content", counter);
     coins->content = &content->GetGameObject();
-    UiBuilder::Image(content, GameSprites::Panel(), Palette::Plate)->SetRaycastTarget(false);
+    UiBuilder::HudPlate(content);
 
     const float height = place.Size().y > 0.0f ? place.Size().y : 76.0f;
     const float iconSide = height - 14.0f;

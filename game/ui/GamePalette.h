@@ -11,6 +11,8 @@ inline const engine::Color Ink = engine::ColorFromBytes(38, 42, 64);
 inline const engine::Color Paper = engine::ColorFromBytes(255, 255, 255);
 /// Plates of panels and the header.
 inline const engine::Color Plate = engine::ColorFromBytes(30, 36, 66, 200);
+/// The pale rim round the heads-up plates, so they read against a dark sky too.
+inline const engine::Color PlateRim = engine::ColorFromBytes(236, 240, 255, 150);
 /// The main action colour (continue, restart).
 inline const engine::Color Action = engine::ColorFromBytes(64, 200, 96);
 /// The warning colour (the lose screen).

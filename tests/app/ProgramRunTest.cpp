@@ -54,28 +54,11 @@ protected:
     // Runs the program headless on the shipped content with its own data folder, with `env`
     // (NAME=value) added to its environment.
     Outcome Start(std::vector<std::string> args, const char* out = "/dev/null", std::vector<std::string> env = {}) {
-        args.insert(args.begin(), {std::string(ROADWRECK_BINARY_DIR) + "/app/roadwreck", "--headless", "--content",
-                                   std::string(ROADWRECK_SOURCE_DIR) + "/content", "--data-dir", data.string()});
-        const fs::path errFile = dir / "stderr.txt";
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int output = ::open(out, O_WRONLY);
-            ::dup2(err, 2);
-            ::dup2(output, 1);
-            for (std::string& entry : env) ::putenv(entry.data());
-            std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        Outcome run;
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        run.err = ReadFile(errFile);
-        return run;
+        // The shipped content, unless the run names a folder of its own.
+        if (std::find(args.begin(), args.end(), "--content") == args.end())
+            args.insert(args.begin(), {"--content", std::string(ROADWRECK_SOURCE_DIR) + "/content"});
+        args.insert(args.begin(), {std::string(ROADWRECK_BINARY_DIR) + "/app/roadwreck", "--headless", "--data-dir", data.string()});
+        return testsupport::RunCommand(std::move(args), dir / "stderr.txt", out, std::move(env));
     }
 
     fs::path dir;
@@ -298,6 +281,38 @@ TEST_F(ProgramRunTest, TheBotWinsThreeLevelsAndItsSummaryBalances) {
     for (const char* event : {"\"OnRelease\"", "\"OnJointBroken\"", "\"OnFinishEntered\"", "\"OnSegmentReached\"",
                               "\"OnRewardPaid\""})
         EXPECT_NE(trace.find(event), std::string::npos) << event;
+}
+
+// The content check reads and builds everything and plays nothing: the shipped folder is all
+// "ok"; a spoilt copy gets one line per file, the bad ones naming the place and what was
+// expected (a level naming a bad car file names that file), and the run fails.
+TEST_F(ProgramRunTest, TheContentCheckGivesOneVerdictPerFileAndFailsOnAnyFault) {
+    const fs::path out = dir / "stdout.txt";
+    WriteFile(out, "");
+    ASSERT_EQ(Start({"--check-content"}, out.c_str()).status, 0);
+    std::istringstream shipped(ReadFile(out));
+    int levels = 0;
+    for (std::string line; std::getline(shipped, line);) {
+        EXPECT_EQ(line.rfind("ok ", 0), 0u) << line;
+        levels += line.rfind("ok levels/", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(levels, static_cast<int>(std::distance(fs::directory_iterator(fs::path(ROADWRECK_SOURCE_DIR) / "content" / "levels"),
+                                                     fs::directory_iterator())));
+    EXPECT_FALSE(fs::exists(data)) << "nothing is played, so nothing is saved";
+
+    const fs::path spoilt = dir / "content";
+    fs::copy(fs::path(ROADWRECK_SOURCE_DIR) / "content", spoilt, fs::copy_options::recursive);
+    WriteFile(spoilt / "levels" / "02.json", R"({"name": "B", "cars": [{"kind": "tank", "position": [0, 0, 30]}]})");
+    WriteFile(spoilt / "levels" / "03.json", R"({"name": "C", "finish": {"segmentCount": 4, "wallCount": 3}})");
+    WriteFile(spoilt / "cars" / "sedan.json", R"({"name": "Sedan"})");
+    WriteFile(out, "");
+    ASSERT_EQ(Start({"--check-content", "--content", spoilt.string()}, out.c_str()).status, 1);
+    const std::string report = ReadFile(out);
+    for (const char* line : {"levels/02.json: /cars/0/kind: expected the name of an existing file in cars/ (cars/tank.json is no file)\n",
+                             "levels/03.json: /finish/wallCount: expected walls that stand on the 4 segments",
+                             "cars/sedan.json: /palette: expected", "ok cars/hatchback.json\n", "ok tuning.json\n"})
+        EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+    EXPECT_EQ(report.find("ok levels/02.json"), std::string::npos);
 }
 
 namespace {

@@ -176,7 +176,7 @@ TEST(ReplayOptions, OptionsTheFileSetsAreRefusedWithIt) {
         SCOPED_TRACE(args[2]);
         EXPECT_TRUE(ParseCommandLine(args).error);
     }
-    for (const std::vector<std::string> args :
+    for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--replay", "r.jsonl", "--frames", "10", "--trace", "t", "--summary", "s"},
           {"--record", "r.jsonl", "--autoplay", "--seed", "3", "--levels", "2"}}) {
         const ParseResult parsed = ParseCommandLine(args);

@@ -19,6 +19,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/GameC.h"
 #include "game/services/AnalyticsHelper.h"
 
@@ -67,6 +68,13 @@ inline std::vector<nlohmann::json> ReadJsonLines(const std::filesystem::path& fi
     std::vector<nlohmann::json> out;
     for (const std::string& line : ReadLines(file)) out.push_back(nlohmann::json::parse(line));
     return out;
+}
+
+/// The first renderer of an object named `name` in the loaded scenes (hidden ones too), or nullptr.
+inline engine::MeshRenderer* RendererNamed(const std::string& name) {
+    for (engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>(true))
+        if (renderer->GetGameObject().Name() == name) return renderer;
+    return nullptr;
 }
 
 /// Writes `text` to `file`, creating its folder.

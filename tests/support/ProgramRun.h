@@ -33,16 +33,18 @@ struct ProgramOutcome {
     std::string err;  // what it printed on standard error
 };
 
-/// Runs the program `argv[0]` (a full path) with the rest of `argv` as its arguments;
-/// standard error goes through `errFile`, standard output to `out`.
+/// Runs the program `argv[0]` (a full path) with the rest of `argv` as its arguments and `env`
+/// (NAME=value) added to its environment; standard error goes through `errFile`, standard
+/// output to `out`.
 inline ProgramOutcome RunCommand(std::vector<std::string> argv, const std::filesystem::path& errFile,
-                                 const char* out = "/dev/null") {
+                                 const char* out = "/dev/null", std::vector<std::string> env = {}) {
     const pid_t child = ::fork();
     if (child == 0) {
         const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int output = ::open(out, O_WRONLY);
         ::dup2(err, 2);
         ::dup2(output, 1);
+        for (std::string& entry : env) ::putenv(entry.data());
         std::vector<char*> pointers;
         for (std::string& a : argv) pointers.push_back(a.data());
         pointers.push_back(nullptr);

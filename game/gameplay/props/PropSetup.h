@@ -13,6 +13,14 @@ enum class PropKind {
     Hanging,
     /// A stack of barrels at rest until the wheel knocks it over.
     Barrels,
+    /// A row of traffic cones across the lane, at rest until the wheel scatters them.
+    Cones,
+    /// A striped road-works barrier on two trestles that splinters as the wheel breaks through.
+    Barrier,
+    /// Two stacks of tyres at rest until the wheel bowls them over.
+    Tyres,
+    /// A low wedge of planks the wheel drives up and leaps from.
+    Ramp,
 };
 
 struct PropSetup {

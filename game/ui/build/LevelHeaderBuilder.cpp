@@ -17,7 +17,7 @@ LevelUI* BuildLevelHeader(engine::Transform* parent) {
     level->content = &header->GetGameObject();
 
     engine::RectTransform* plate = UiBuilder::Element("LevelPlate", header, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -40.0f}, {300.0f, 92.0f});
-    UiBuilder::Image(plate, GameSprites::Panel(), Palette::Plate)->SetRaycastTarget(false);
+    UiBuilder::HudPlate(plate);
     level->levelText = UiBuilder::Label(UiBuilder::Stretched("LevelText", plate), "", 50.0f, Palette::Paper);
 
     engine::RectTransform* restart = UiBuilder::Element("RestartButton", header, {1.0f, 1.0f}, {1.0f, 1.0f}, {-30.0f, -36.0f}, {100.0f, 100.0f});

@@ -1,6 +1,8 @@
 #include "game/ui/build/UiBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "game/ui/GamePalette.h"
+#include "game/ui/GameSprites.h"
 
 namespace Norvex::UI {
 
@@ -23,6 +25,16 @@ engine::RectTransform* UiBuilder::Stretched(const std::string& name, engine::Tra
     engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
     rect->FillParent();
     return rect;
+}
+
+engine::UiImage* UiBuilder::HudPlate(engine::RectTransform* rect) {
+    constexpr float Rim = 3.0f;
+    Image(rect, GameSprites::Panel(), Palette::PlateRim)->SetRaycastTarget(false);
+    engine::RectTransform* inner = Stretched("Plate", rect);
+    inner->SetSizeDelta({-2.0f * Rim, -2.0f * Rim});
+    engine::UiImage* plate = Image(inner, GameSprites::Panel(), Palette::Plate);
+    plate->SetRaycastTarget(false);
+    return plate;
 }
 
 engine::UiImage* UiBuilder::Image(engine::RectTransform* rect, const std::shared_ptr<engine::Sprite>& sprite,

@@ -31,6 +31,9 @@ public:
     /// An image on `rect`: a sprite (sliced when it has a border) tinted by `color`; none draws the plain colour.
     static engine::UiImage* Image(engine::RectTransform* rect, const std::shared_ptr<engine::Sprite>& sprite,
                                   engine::Color color);
+    /// A heads-up plate on `rect`, taking no presses: the dark plate inside a pale rim, so it
+    /// stands out on a bright sky and on a night one alike. Returns the plate.
+    static engine::UiImage* HudPlate(engine::RectTransform* rect);
     /// A label on `rect` that lets presses through to what lies under it.
     static engine::Text* Label(engine::RectTransform* rect, const std::string& text, float size, engine::Color color,
                                engine::Alignment alignment = engine::Alignment::MiddleCenter, bool bold = true);

@@ -83,7 +83,9 @@ TEST(InputChanges, FramesRebuildExactlyFromTheirChanges) {
     for (std::size_t i = 1; i < frames.size(); ++i) {
         SCOPED_TRACE("frame " + std::to_string(i));
         const Json written = Json::parse(engine::InputChanges(frames[i - 1], frames[i]).dump());
-        if (i == 3) EXPECT_TRUE(written.empty());
+        if (i == 3) {
+            EXPECT_TRUE(written.empty());
+        }
         ClearPerFrame(rebuilt);
         ASSERT_EQ(engine::ApplyInputChanges(written, rebuilt), std::nullopt);
         ExpectSame(rebuilt, frames[i]);

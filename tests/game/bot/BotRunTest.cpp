@@ -72,4 +72,45 @@ TEST_F(BotRun, WinsEveryLevelAndTheBalanceIsWhatWasPaidMinusWhatWasSpent) {
     EXPECT_EQ(balance, earned - spent);
 }
 
+// Measuring, the bot goes on after a lost level: each level is played once, launched and
+// ended, and none is restarted by a lose screen left up to catch the next level's first press.
+TEST_F(BotRun, MovingOnAfterALossPlaysEveryLevelOnce) {
+    fs::remove_all(dataDir / "bot");
+    // Levels whose wheel counts as standing still at any speed: each is lost soon after the launch.
+    const fs::path content = dataDir / "content";
+    fs::create_directories(content);
+    fs::copy(fs::path(ROADWRECK_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+    for (const auto& entry : fs::directory_iterator(content / "levels")) fs::remove(entry.path());
+    for (int i = 1; i <= Levels; ++i)
+        gametest::WriteFile(content / "levels" / ("0" + std::to_string(i) + ".json"),
+                            R"({"name": "L)" + std::to_string(i) + R"(", "wheel": {"stillSpeed": 100, "stillSeconds": 1},
+                                "cars": [{"kind": "sedan", "position": [0, 0, 30]}]})");
+    gametest::WriteFile(content / "tuning.json", "{}");
+
+    std::vector<LevelRecord> levels;
+    {
+        engine::Runtime runtime;
+        engine::Prefs::Open(dataDir / "bot");
+        engine::Random::Seed(3);
+        std::vector<engine::SceneEntry> scenes = BuildSceneList(content);
+        RunObjects objects{.autoplay = true, .record = true, .stopAfterEndedLevels = Levels};
+        objects.bot.moveOnAfterLoss = true;
+        AddRunObjects(scenes, objects);
+        runtime.SetBuildList(std::move(scenes));
+        runtime.LoadScene(0);
+        for (int frames = 0; !engine::Application::QuitRequested() && frames < FrameLimit; ++frames) runtime.Frame(1.0 / 60.0);
+        ASSERT_NE(RunRecord::Current(), nullptr);
+        levels = RunRecord::Current()->Levels();
+        runtime.Shutdown();
+    }
+
+    ASSERT_EQ(levels.size(), static_cast<std::size_t>(Levels));
+    for (int i = 0; i < Levels; ++i) {
+        const LevelRecord& level = levels[static_cast<std::size_t>(i)];
+        EXPECT_EQ(level.level, i + 1);
+        EXPECT_TRUE(level.lost) << "level " << level.level;
+        EXPECT_GE(level.releasePull, 0.0f) << "level " << level.level << " was never launched";
+    }
+}
+
 }  // namespace

@@ -17,7 +17,10 @@
 #include "game/content/ContentFolder.h"
 #include "game/content/GameTuning.h"
 #include "game/content/LevelDescription.h"
+#include "game/content/LevelSceneBuilder.h"
 #include "game/content/SceneList.h"
+#include "game/economy/CoinCollect.h"
+#include "game/gameplay/traffic/CarDemolitionFee.h"
 #include "game/core/LevelController.h"
 #include "game/economy/UpgradeController.h"
 #include "game/gameplay/finish/Finish.h"
@@ -37,9 +40,9 @@ std::vector<LevelDescription> ShippedLevels() {
     for (const auto& entry : fs::directory_iterator(Shipped / "levels")) files.push_back(fs::path("levels") / entry.path().filename());
     std::sort(files.begin(), files.end());
     const GameTuning tuning = ReadGameTuning(content, static_cast<int>(files.size()));
-    CarAssetCache cars;
+    LevelFileCache cache;
     std::vector<LevelDescription> levels;
-    for (const fs::path& file : files) levels.push_back(ReadLevelDescription(content, file, tuning, cars));
+    for (const fs::path& file : files) levels.push_back(ReadLevelDescription(content, file, tuning, cache));
     return levels;
 }
 
@@ -67,17 +70,40 @@ TEST(ShippedContent, EveryCarFileReadsIntoAKindThatLooksItsOwn) {
         EXPECT_TRUE(names.insert(car.name).second);
         lengths.insert(std::round(car.mainBody.size.z * 10.0f));
     }
-    EXPECT_GE(names.size(), 3u);
+    EXPECT_GE(names.size(), 7u) << "seven kinds of car";
     EXPECT_EQ(lengths.size(), names.size()) << "every kind has a length of its own";
+}
+
+// The whole mass of a kind: its main body, its parts, its glass and its windshield.
+float MassOf(const CarAsset& car) {
+    float mass = car.mainBody.mass + car.windshield.glass.mass;
+    for (const CarBox& box : car.bodyParts) mass += box.mass;
+    for (const CarBox& box : car.glassPanes) mass += box.mass;
+    return mass;
+}
+
+TEST(ShippedContent, HeavierKindsTakeAHeavierHitToComeApart) {
+    const ContentFolder content(Shipped);
+    std::vector<CarAsset> kinds;
+    for (const auto& entry : fs::directory_iterator(Shipped / "cars"))
+        kinds.push_back(ReadCarAssetFile(content, fs::path("cars") / entry.path().filename()));
+    std::sort(kinds.begin(), kinds.end(), [](const CarAsset& a, const CarAsset& b) { return MassOf(a) < MassOf(b); });
+    for (std::size_t i = 1; i < kinds.size(); ++i) {
+        EXPECT_GE(kinds[i].bodyBreakForce, kinds[i - 1].bodyBreakForce) << kinds[i].name << " after " << kinds[i - 1].name;
+        EXPECT_GE(kinds[i].glassBreakForce, kinds[i - 1].glassBreakForce) << kinds[i].name << " after " << kinds[i - 1].name;
+    }
+    EXPECT_GT(kinds.back().bodyBreakForce, 2.0f * kinds.front().bodyBreakForce) << "the heaviest takes far more";
 }
 
 TEST(ShippedContent, LevelsGrowHarderAndTheirCarsStandAheadOfTheSlingshot) {
     const std::vector<LevelDescription> levels = ShippedLevels();
-    ASSERT_GE(levels.size(), 3u);
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        const LevelDescription& level = levels[i];
+    ASSERT_GE(levels.size(), 40u) << "forty levels before the game repeats itself";
+    std::set<std::string> names;
+    for (const LevelDescription& level : levels) {
         SCOPED_TRACE(level.name);
+        EXPECT_TRUE(names.insert(level.name).second) << "every level a moment of its own";
         ASSERT_FALSE(level.cars.empty());
+        EXPECT_TRUE(level.look) << "every level names its look";
         float nearest = 1e9f;
         for (const LevelCar& car : level.cars) {
             ASSERT_TRUE(car.asset);
@@ -89,17 +115,27 @@ TEST(ShippedContent, LevelsGrowHarderAndTheirCarsStandAheadOfTheSlingshot) {
         // A full pull without upgrades leaves at the start power, which the drive then holds;
         // the first car is within about a second of it.
         EXPECT_LT(nearest, level.slingshot.startForcePower * 1.25f) << "a full pull reaches the first car";
-        if (i == 0) continue;
-        EXPECT_GT(level.cars.size(), levels[i - 1].cars.size()) << "more cars than the level before";
-        EXPECT_GE(LateralSpread(level), LateralSpread(levels[i - 1])) << "spread at least as wide";
     }
-    EXPECT_GE(levels.back().cars.size(), 8u);
-    EXPECT_EQ(LateralSpread(levels.front()), 0.0f) << "the first level keeps to one lane";
+    // The traffic thickens from a couple of cars to a jam, five levels at a time (a level may
+    // be a breather after a hard one), and the first level keeps to the wheel's lane.
+    EXPECT_LE(levels.front().cars.size(), 3u);
+    EXPECT_GE(levels[39].cars.size(), 12u);
+    EXPECT_EQ(LateralSpread(levels.front()), 0.0f);
+    const auto carsIn = [&](std::size_t from) {
+        std::size_t count = 0;
+        for (std::size_t i = from; i < from + 5; ++i) count += levels[i].cars.size();
+        return count;
+    };
+    for (std::size_t block = 5; block + 5 <= 40; block += 5) EXPECT_GT(carsIn(block), carsIn(block - 5)) << "levels " << block + 1;
+    // Every shipped look dresses some level.
+    std::set<std::string> looks;
+    for (const LevelDescription& level : levels) looks.insert(level.look->name);
+    EXPECT_GE(looks.size(), 4u);
 }
 
 TEST(ShippedContent, ALevelFileLeavesTheTuningsSetupsWhereItSaysNothing) {
     const ContentFolder content(Shipped);
-    const GameTuning tuning = ReadGameTuning(content, 3);
+    const GameTuning tuning = ReadGameTuning(content, 40);
     const LevelDescription level = ReadLevelDescription(content, "levels/01.json", tuning);
     EXPECT_EQ(level.wheel.mass, tuning.wheel.mass);
     EXPECT_EQ(level.slingshot.startForcePower, tuning.slingshot.startForcePower);
@@ -109,6 +145,37 @@ TEST(ShippedContent, ALevelFileLeavesTheTuningsSetupsWhereItSaysNothing) {
 }
 
 class LevelSceneTest : public gametest::GameTest {};
+
+// The coin value, the base reward and the finish's trigger height are tuning, and a level built
+// after another of a different coin value pays its own (the award template is not kept stale).
+TEST_F(LevelSceneTest, TheEconomyTheGameLeavesOpenComesFromTheTuningFile) {
+    const GameTuning tuning = ContentNode::ReadJson("tuning.json", nlohmann::ordered_json::parse(R"({
+        "mainScene": {"RewardWinUI": {"levelReward": 40}}, "finish": {"triggerHeight": 33}, "coins": {"coinToAdd": 3}})"),
+        [](const ContentNode& root) { return ReadGameTuning(root, 1); });
+    EXPECT_EQ(tuning.mainScene.levelReward, 40);
+    EXPECT_EQ(tuning.finish.triggerHeight, 33.0f);
+    EXPECT_EQ(tuning.coinToAdd, 3);
+
+    LevelDescription level = ReadLevelDescription(ContentFolder(Shipped), "levels/01.json", tuning);
+    EXPECT_EQ(level.coinToAdd, 3);
+    std::vector<engine::SceneEntry> scenes{{"Empty", [](engine::Scene&) {}}};
+    for (int coins : {3, 7}) {
+        level.coinToAdd = coins;
+        scenes.push_back({"Level", [level](engine::Scene& scene) { BuildLevelScene(scene, level); }});
+    }
+    rt.SetBuildList(scenes);
+    for (int coins : {3, 7}) {
+        engine::Scene& scene = rt.LoadScene(coins == 3 ? 1 : 2);
+        std::vector<CarDemolitionFee*> fees;
+        for (engine::GameObject* root : scene.RootObjects())
+            for (CarDemolitionFee* fee : root->GetComponentsInChildren<CarDemolitionFee>()) fees.push_back(fee);
+        ASSERT_EQ(fees.size(), level.cars.size());
+        for (const CarDemolitionFee* fee : fees) {
+            ASSERT_TRUE(fee->coinCollectAsset);
+            EXPECT_EQ(fee->coinCollectAsset->coinToAdd, coins);
+        }
+    }
+}
 
 TEST_F(LevelSceneTest, TheFirstLevelsSceneHasItsControllerWheelSlingshotCarsAndFinish) {
     rt.SetBuildList(BuildSceneList(Shipped));
@@ -120,7 +187,7 @@ TEST_F(LevelSceneTest, TheFirstLevelsSceneHasItsControllerWheelSlingshotCarsAndF
     engine::Scene* scene = rt.GetSceneAt(1);
     ASSERT_EQ(scene->RootObjects().size(), 1u);
     engine::GameObject* root = scene->RootObjects()[0];
-    EXPECT_EQ(root->Name(), "Level 1");
+    EXPECT_EQ(root->Name().rfind("Level 1: ", 0), 0u) << root->Name();
 
     LevelController* controller = root->GetComponentInChildren<LevelController>();
     ASSERT_NE(controller, nullptr);
@@ -128,7 +195,7 @@ TEST_F(LevelSceneTest, TheFirstLevelsSceneHasItsControllerWheelSlingshotCarsAndF
     ASSERT_NE(controller->Wheel(), nullptr);
     ASSERT_NE(controller->Slingshot(), nullptr);
     EXPECT_EQ(controller->LevelHolder(), root);
-    ASSERT_EQ(controller->Cars().size(), 4u);
+    ASSERT_EQ(controller->Cars().size(), ShippedLevels().front().cars.size());
     for (const auto& car : controller->Cars()) EXPECT_TRUE(car);
     EXPECT_NE(controller->GetNearestCar(), nullptr) << "the first car is in the wheel's lane";
     EXPECT_NE(root->GetComponentInChildren<Finish>(), nullptr);

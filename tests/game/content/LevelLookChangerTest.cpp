@@ -1,5 +1,5 @@
-// Levels wear the looks of content/looks in turn: the changer of the main scene dresses each
-// level as it loads, and the scenery takes the look's material.
+// Each level wears the look its file names: the changer of the main scene dresses each level
+// as it loads, and the scenery takes the look's material.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/content/ContentError.h"
 #include "game/content/ContentFolder.h"
-#include "game/content/LevelLooksReader.h"
+#include "game/content/LevelLookReader.h"
 #include "game/content/SceneList.h"
 #include "game/core/GameC.h"
 #include "game/presentation/RecieveMaterialFromVisualSettings.h"
@@ -22,15 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LevelLookChangerTest : public gametest::GameTest {
-protected:
-    // The first renderer of an object named `name` in the loaded scenes.
-    static engine::MeshRenderer* Renderer(const std::string& name) {
-        for (engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>(true))
-            if (renderer->GetGameObject().Name() == name) return renderer;
-        return nullptr;
-    }
-};
+class LevelLookChangerTest : public gametest::GameTest {};
 
 TEST_F(LevelLookChangerTest, ScenesTakeTheLooksInOrderRoundTheListAndRandomStaysInside) {
     auto* changer = engine::GameObject::Create("changer")->AddComponent<VisualSettingChanger>();
@@ -54,8 +46,13 @@ TEST_F(LevelLookChangerTest, ScenesTakeTheLooksInOrderRoundTheListAndRandomStays
 TEST_F(LevelLookChangerTest, EveryLevelLoadAppliesItsLookAndTheSceneryWearsItsMaterial) {
     const fs::path dir = dataDir / "content";
     gametest::WriteFile(dir / "tuning.json", "{}");
-    for (const char* level : {"01", "02", "03"})
-        gametest::WriteFile(dir / "levels" / (std::string(level) + ".json"), std::string(R"({"name": "Level )") + level + "\"}");
+    // Layout and look vary apart: the third level wears the first look, the fourth none.
+    const struct { const char* file; const char* look; } levels[] = {
+        {"01", "looks/01-bright.json"}, {"02", "looks/02-plain.json"}, {"03", "looks/01-bright.json"}, {"04", nullptr}};
+    for (const auto& level : levels)
+        gametest::WriteFile(dir / "levels" / (std::string(level.file) + ".json"),
+                            std::string(R"({"name": "Level )") + level.file + "\"" +
+                                (level.look ? std::string(R"(, "look": ")") + level.look + "\"" : std::string()) + "}");
     gametest::WriteFile(dir / "looks" / "01-bright.json", R"({"name": "Bright",
         "fog": {"color": "#ff0000", "start": 5, "end": 50}, "sun": {"color": [1, 1, 0], "intensity": 2},
         "water": {"color": [0, 0, 1]}, "objects": {"color": [0, 1, 0]}})");
@@ -76,19 +73,19 @@ TEST_F(LevelLookChangerTest, EveryLevelLoadAppliesItsLookAndTheSceneryWearsItsMa
     ASSERT_NE(changer, nullptr) << "the main scene carries the changer";
 
     runUntilLoaded(1);
-    ASSERT_EQ(changer->levelsVisualSettings.size(), 2u);
+    ASSERT_EQ(changer->levelsVisualSettings.size(), 4u) << "one look per level scene";
     const LevelVisualSettings& bright = changer->levelsVisualSettings[0];
     EXPECT_TRUE(engine::RenderSettings::Fog());
     EXPECT_EQ(engine::RenderSettings::FogColor(), engine::ColorFromBytes(0xff, 0, 0));
     EXPECT_EQ(engine::RenderSettings::FogEndDistance(), 50.0f);
     EXPECT_EQ(changer->directionalLight->Intensity(), 2.0f);
-    ASSERT_NE(Renderer("Crown"), nullptr);
-    ASSERT_NE(Renderer("Water"), nullptr);
-    ASSERT_NE(Renderer("Crown")->GetGameObject().GetComponent<RecieveMaterialFromVisualSettings>(), nullptr);
-    EXPECT_EQ(Renderer("Crown")->SharedMaterial(), bright.objectsMaterial);
-    EXPECT_EQ(Renderer("Hedge")->SharedMaterial(), bright.objectsMaterial);
-    EXPECT_TRUE(Renderer("Water")->Enabled()) << "this look has water";
-    EXPECT_EQ(Renderer("Water")->SharedMaterial(), bright.waterMaterial);
+    ASSERT_NE(gametest::RendererNamed("Crown"), nullptr);
+    ASSERT_NE(gametest::RendererNamed("Water"), nullptr);
+    ASSERT_NE(gametest::RendererNamed("Crown")->GetGameObject().GetComponent<RecieveMaterialFromVisualSettings>(), nullptr);
+    EXPECT_EQ(gametest::RendererNamed("Crown")->SharedMaterial(), bright.objectsMaterial);
+    EXPECT_EQ(gametest::RendererNamed("Hedge")->SharedMaterial(), bright.objectsMaterial);
+    EXPECT_TRUE(gametest::RendererNamed("Water")->Enabled()) << "this look has water";
+    EXPECT_EQ(gametest::RendererNamed("Water")->SharedMaterial(), bright.waterMaterial);
 
     game->NextLevel();
     runUntilLoaded(2);
@@ -97,15 +94,21 @@ TEST_F(LevelLookChangerTest, EveryLevelLoadAppliesItsLookAndTheSceneryWearsItsMa
     EXPECT_EQ(engine::RenderSettings::FogColor(), engine::ColorFromBytes(0xff, 0, 0));
     EXPECT_EQ(engine::RenderSettings::FogEndDistance(), 50.0f);
     EXPECT_EQ(changer->directionalLight->Intensity(), 0.3f) << "the new level's sun";
-    EXPECT_NE(Renderer("Crown")->SharedMaterial(), bright.objectsMaterial) << "the crowns keep their own leaves";
-    EXPECT_EQ(Renderer("Crown")->SharedMaterial()->Name(), "Leaves");
-    EXPECT_FALSE(Renderer("Water")->Enabled());
+    EXPECT_NE(gametest::RendererNamed("Crown")->SharedMaterial(), bright.objectsMaterial) << "the crowns keep their own leaves";
+    EXPECT_EQ(gametest::RendererNamed("Crown")->SharedMaterial()->Name(), "Leaves");
+    EXPECT_FALSE(gametest::RendererNamed("Water")->Enabled());
 
     game->NextLevel();
     runUntilLoaded(3);
     EXPECT_TRUE(engine::RenderSettings::Fog()) << "the third level wears the first look again";
-    EXPECT_EQ(Renderer("Crown")->SharedMaterial(), bright.objectsMaterial);
-    EXPECT_TRUE(Renderer("Water")->Enabled());
+    EXPECT_EQ(gametest::RendererNamed("Crown")->SharedMaterial(), bright.objectsMaterial);
+    EXPECT_TRUE(gametest::RendererNamed("Water")->Enabled());
+
+    game->NextLevel();
+    runUntilLoaded(4);
+    EXPECT_FALSE(engine::RenderSettings::Fog()) << "a level that names no look wears a look's defaults: no fog";
+    EXPECT_EQ(changer->directionalLight->Intensity(), 1.0f);
+    EXPECT_EQ(gametest::RendererNamed("Crown")->SharedMaterial()->Name(), "Leaves");
 }
 
 TEST_F(LevelLookChangerTest, TheShippedLooksReadAndDiffer) {
@@ -117,21 +120,6 @@ TEST_F(LevelLookChangerTest, TheShippedLooksReadAndDiffer) {
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_NE(looks[i].skyboxMaterial->GetColor("_HorizonColor"), looks[j].skyboxMaterial->GetColor("_HorizonColor")) << i << " " << j;
     }
-}
-
-TEST_F(LevelLookChangerTest, ABadLookFileStopsTheGameNamingIt) {
-    const fs::path dir = dataDir / "content";
-    gametest::WriteFile(dir / "looks" / "01-ok.json", R"({"name": "Ok"})");
-    gametest::WriteFile(dir / "looks" / "02-bad.json", R"({"name": "Bad", "fog": {"start": 80, "end": 20}})");
-    try {
-        ReadLevelLooks(ContentFolder(dir));
-        FAIL() << "a fog that ends before it starts was taken";
-    } catch (const ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("02-bad.json"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("/fog/end"), std::string::npos) << e.what();
-    }
-    fs::create_directories(dataDir / "bare");
-    EXPECT_TRUE(ReadLevelLooks(ContentFolder(dataDir / "bare")).empty()) << "no looks folder, no looks";
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ protected:
         fs::create_directories(dir / "cars");
         fs::copy_file(fs::path(ROADWRECK_SOURCE_DIR) / "content" / "cars" / "sedan.json", dir / "cars" / "sedan.json");
         WriteFile(dir / "levels" / "01.json", R"({"name":"Level 1","cars":[{"kind":"sedan","position":[0,0,30]}]})");
+        // The third level wears a look of its own.
+        WriteFile(dir / "looks" / "day.json", R"({"name":"Day","fog":{"start":10,"end":90}})");
+        WriteFile(dir / "levels" / "03.json", R"({"name":"Level 3","look":"looks/day.json"})");
         return dir;
     }
 };
@@ -39,8 +42,8 @@ TEST_F(SceneListTest, ShippedContentGivesTheMainSceneAndOneScenePerLevelFile) {
     auto list = BuildSceneList(fs::path(ROADWRECK_SOURCE_DIR) / "content");
     ASSERT_GE(list.size(), 4u);
     EXPECT_EQ(list[0].name, "Main");
-    EXPECT_EQ(list[1].name, "Level 1");
-    EXPECT_EQ(list[3].name, "Level 3");
+    EXPECT_EQ(list[1].name.rfind("Level 1: ", 0), 0u) << list[1].name;
+    EXPECT_EQ(list[3].name.rfind("Level 3: ", 0), 0u) << list[3].name;
     rt.SetBuildList(std::move(list));
     rt.LoadScene(0);
     EXPECT_NE(GameC::Instance(), nullptr);
@@ -50,7 +53,7 @@ TEST_F(SceneListTest, ShippedContentGivesTheMainSceneAndOneScenePerLevelFile) {
     rt.LoadSceneAsync(2);
     Frames(1);
     ASSERT_EQ(rt.GetSceneAt(1)->RootObjects().size(), 1u);
-    EXPECT_EQ(rt.GetSceneAt(1)->RootObjects()[0]->Name(), "Level 2");
+    EXPECT_EQ(rt.GetSceneAt(1)->RootObjects()[0]->Name().rfind("Level 2: ", 0), 0u);
 }
 
 TEST_F(SceneListTest, TheShippedContentLoadsTheFirstLevelBehindItsFader) {
@@ -92,11 +95,11 @@ struct BadContent {
 std::string Deep(int depth) { return R"({"name":"A","x":)" + std::string(depth, '[') + std::string(depth, ']') + "}"; }
 // A level file of more than `bytes` bytes.
 std::string Padded(std::size_t bytes) { return R"({"name":"A","pad":")" + std::string(bytes, 'x') + R"("})"; }
-// A level file whose look has `count` members of its own.
+// A look file with `count` members of its own.
 std::string ManyMembers(int count) {
-    std::string text = R"({"name":"C","look":{)";
-    for (int i = 0; i < count; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
-    return text + "}}";
+    std::string text = R"({"name":"C")";
+    for (int i = 0; i < count; ++i) text += ",\"k" + std::to_string(i) + "\":1";
+    return text + "}";
 }
 // A level of `count` sedans in two lanes, 9 m apart, and a finish of `walls` walls of 25 x 20 bricks.
 std::string Crowded(int count, int walls) {
@@ -195,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"a car file that is not JSON", "cars/sedan.json", Put::Text, "{\"name\":", "cars/sedan.json", "",
                    "valid JSON"},
         BadContent{"a tuning section nobody reads", "tuning.json", Put::Text, R"({"wheels":{}})", "tuning.json", "/wheels",
-                   "known here: mainScene, presentation, wheel, slingshot, finish, upgrades, cars"},
+                   "known here: mainScene, presentation, wheel, slingshot, finish, upgrades, cars, coins"},
         BadContent{"a wheel of negative mass", "tuning.json", Put::Text, R"({"wheel":{"mass":-5}})", "tuning.json",
                    "/wheel/mass", "a number from 0.01"},
         BadContent{"lane limits the wrong way round", "tuning.json", Put::Text, R"({"wheel":{"boundary":[3,-3]}})",
@@ -233,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"mainScene":{"GameC":{"targetFrameRate":1e18}}})", "tuning.json",
                    "/mainScene/GameC/targetFrameRate", "a whole number from -1 to 1000"},
         BadContent{"a number too large for a double", "levels/02.json", Put::Text,
-                   R"({"name":"B","look":{"sun":{"intensity":1e400}}})", "levels/02.json", "",
+                   R"({"name":"B","road":{"length":1e400}})", "levels/02.json", "",
                    "numbers a double can hold"},
         BadContent{"nested 50,000 deep", "levels/01.json", Put::Text, Deep(50000), "levels/01.json", "",
                    "nested at most 64 deep"},
@@ -251,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"a member name of a megabyte", "levels/02.json", Put::Text, WithMember(std::string(1 << 20, 'r')),
                    "levels/02.json", "/rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
                    "no such member"},
-        BadContent{"a look of 300,000 members, read in linear time", "levels/03.json", Put::Text, ManyMembers(300000),
-                   "levels/03.json", "/look/k0", "no such member"},
+        BadContent{"a look of 300,000 members, read in linear time", "looks/day.json", Put::Text, ManyMembers(300000),
+                   "looks/day.json", "/k0", "no such member"},
         BadContent{"a FIFO as a level file", "levels/02.json", Put::Fifo, "", "levels/02.json", "", "a regular file"},
         BadContent{"a FIFO as the tuning file", "tuning.json", Put::Fifo, "", "tuning.json", "", "a regular file"},
         BadContent{"a folder named like a level", "levels/04.json", Put::Folder, "", "levels/04.json", "",
@@ -282,20 +285,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "(it is a FIFO)"},
         BadContent{"a dangling link among the sounds", "sounds/boom.json", Put::DanglingLink, "", "sounds/boom.json", "",
                    "(it is a link to nothing)"},
-        BadContent{"a look that is no object", "levels/03.json", Put::Text, R"({"name":"C","look":3})", "levels/03.json",
-                   "/look", "an object"},
-        BadContent{"a misspelt look member", "levels/03.json", Put::Text,
-                   R"({"name":"C","look":{"fog":{"colour":[1,1,1]}}})", "levels/03.json", "/look/fog/colour",
+        BadContent{"a look that is no file name", "levels/03.json", Put::Text, R"({"name":"C","look":3})", "levels/03.json",
+                   "/look", "the name of a file in looks/"},
+        BadContent{"a look of no file", "levels/03.json", Put::Text, R"({"name":"C","look":"night"})", "levels/03.json",
+                   "/look", "looks/night.json is no file"},
+        BadContent{"a misspelt look member", "looks/day.json", Put::Text,
+                   R"({"name":"Day","fog":{"colour":[1,1,1]}})", "looks/day.json", "/fog/colour",
                    "known here: enabled, mode, color, start, end, density"},
-        BadContent{"an unknown fog mode", "levels/03.json", Put::Text, R"({"name":"C","look":{"fog":{"mode":"thick"}}})",
-                   "levels/03.json", "/look/fog/mode", "one of linear, exponential, exponentialSquared, not 'thick'"},
-        BadContent{"fog ending before it starts", "levels/03.json", Put::Text,
-                   R"({"name":"C","look":{"fog":{"start":50,"end":20}}})", "levels/03.json", "/look/fog/end",
+        BadContent{"an unknown fog mode", "looks/day.json", Put::Text, R"({"name":"Day","fog":{"mode":"thick"}})",
+                   "looks/day.json", "/fog/mode", "one of linear, exponential, exponentialSquared, not 'thick'"},
+        BadContent{"fog ending before it starts", "looks/day.json", Put::Text,
+                   R"({"name":"Day","fog":{"start":50,"end":20}})", "looks/day.json", "/fog/end",
                    "past the start of the fog (50)"},
-        BadContent{"a sky colour past 1", "levels/03.json", Put::Text, R"({"name":"C","look":{"sky":{"top":[0,0,1.5]}}})",
-                   "levels/03.json", "/look/sky/top", "channels from 0 to 1"},
-        BadContent{"sun angles of two numbers", "levels/03.json", Put::Text,
-                   R"({"name":"C","look":{"sun":{"angles":[1,2]}}})", "levels/03.json", "/look/sun/angles",
+        BadContent{"a sky colour past 1", "looks/day.json", Put::Text, R"({"name":"Day","sky":{"top":[0,0,1.5],"horizon":[1,1,1]}})",
+                   "looks/day.json", "/sky/top", "channels from 0 to 1"},
+        BadContent{"sun angles of two numbers", "looks/day.json", Put::Text,
+                   R"({"name":"Day","sun":{"angles":[1,2]}})", "looks/day.json", "/sun/angles",
                    "three numbers"}));
 
 TEST_F(SceneListTest, AContentFolderThatCannotBeSearchedIsOneLineNeverAnAbort) {

@@ -41,7 +41,7 @@ TEST(ShippedProps, EveryLevelHasPropsOnTheWheelsLineClearOfTheLaunch) {
             EXPECT_LT(prop.position.z, level.road.End()) << "before the finish";
         }
     }
-    EXPECT_EQ(kinds.size(), 4u) << "every kind of prop is met somewhere";
+    EXPECT_EQ(kinds.size(), 8u) << "every kind of prop is met somewhere";
     EXPECT_TRUE(anyPays);
 }
 

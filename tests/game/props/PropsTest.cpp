@@ -274,3 +274,71 @@ TEST_F(PropsTest, PiecesHiddenWhenTheCrateIsMadeAreNeverCollected) {
 }
 
 }  // namespace
+
+// Cones and tyres rest asleep until the wheel bowls them over; the barrier splinters as the
+// wheel breaks through; each pays one award on the wheel's first pass when it is set to.
+TEST_F(PropsTest, ConesTyresAndTheBarrierGiveWayToTheWheelAndPayOnce) {
+    const struct {
+        PropKind kind;
+        bool shatters;
+    } cases[] = {{PropKind::Cones, false}, {PropKind::Tyres, false}, {PropKind::Barrier, true}};
+    float z = 0.0f;
+    MakeRoad();
+    MakeWheel({0.0f, WheelRadius, -8.0f});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        payments.clear();
+        engine::GameObject* prop = Prop(c.kind, {0.0f, 0.0f, z}, true);
+        Frames(2);
+        std::vector<engine::Rigidbody*> bodies;
+        auto* destructible = prop->GetComponent<DestructibleObject>();
+        if (c.shatters) {
+            ASSERT_NE(destructible, nullptr);
+            EXPECT_FALSE(destructible->fractured->ActiveSelf()) << "whole until hit";
+        } else {
+            for (RigidbodySleep* rest : prop->GetComponentsInChildren<RigidbodySleep>()) bodies.push_back(rest->rb.Get());
+            ASSERT_GE(bodies.size(), 2u);
+            for (engine::Rigidbody* b : bodies) EXPECT_TRUE(b->IsSleeping());
+        }
+        std::vector<glm::vec3> places;
+        for (engine::Rigidbody* b : bodies) places.push_back(b->GetTransform().Position());
+        Frames(30);
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            EXPECT_LT(glm::distance(bodies[i]->GetTransform().Position(), places[i]), 1e-4f) << "at rest before the wheel";
+
+        Glide(20.0f);
+        RunUntilWheelAt(z + 3.0f);
+        if (c.shatters) {
+            EXPECT_FALSE(destructible->interactable);
+            EXPECT_TRUE(destructible->fractured->ActiveSelf());
+        } else {
+            float moved = 0.0f;
+            for (std::size_t i = 0; i < bodies.size(); ++i)
+                moved = std::max(moved, glm::distance(bodies[i]->GetTransform().Position(), places[i]));
+            EXPECT_GT(moved, 0.3f) << "the wheel went through without knocking anything";
+        }
+        EXPECT_EQ(payments, std::vector<int>{5});
+        body->SetVelocity(glm::vec3(0.0f));
+        z += 20.0f;
+    }
+}
+
+TEST_F(PropsTest, AWheelRollingOntoARampLeapsFromIt) {
+    MakeRoad();
+    engine::GameObject* ball = engine::GameObject::Create("Wheel");
+    ball->SetLayer(LaunchLayers::Wheel);
+    ball->GetTransform().SetPosition({0.0f, WheelRadius, -10.0f});
+    ball->AddComponent<engine::SphereCollider>()->SetRadius(WheelRadius);
+    auto* rolling = ball->AddComponent<engine::Rigidbody>();
+    rolling->SetMass(25.0f);
+    Prop(PropKind::Ramp, {0.0f, 0.0f, 0.0f});
+    Frames(2);
+    rolling->SetVelocity({0.0f, 0.0f, 18.0f});
+    float highest = 0.0f;
+    for (int i = 0; i < 120; ++i) {
+        Frames(1);
+        highest = std::max(highest, ball->GetTransform().Position().y);
+    }
+    EXPECT_GT(highest, WheelRadius + 0.8f) << "the ramp lifts the wheel above its lip";
+    EXPECT_GT(ball->GetTransform().Position().z, 5.0f) << "and the wheel carries on past it";
+}

@@ -16,7 +16,7 @@
 #include "engine/render/Screen.h"
 #include "game/content/ContentFolder.h"
 #include "game/content/LevelDescription.h"
-#include "game/content/LevelLooksReader.h"
+#include "game/content/LevelLookReader.h"
 #include "game/content/LevelSceneBuilder.h"
 #include "game/presentation/VisualSettingChanger.h"
 #include "support/HeadlessShell.h"
@@ -46,12 +46,14 @@ const char* const LookNames[] = {"day", "dusk", "overcast", "night"};
 TEST_P(LevelLookImageTest, ALevelInTheLook) {
     // A level of the code's own (the shipped levels change with their props); the looks are
     // the shipped ones, worn by scene number as the game does.
-    LevelDescription level{"Looks"};
-    level.looks = ReadLevelLooks(ContentFolder(std::filesystem::path(ROADWRECK_SOURCE_DIR) / "content"));
-    ASSERT_EQ(level.looks.size(), 4u);
+    LevelDescription level;
+    level.name = "Looks";
+    const std::vector<LevelVisualSettings> looks =
+        ReadLevelLooks(ContentFolder(std::filesystem::path(ROADWRECK_SOURCE_DIR) / "content"));
+    ASSERT_EQ(looks.size(), 4u);
     // The changer lives in a scene of its own, loaded first, as the main scene's does.
-    rt.SetBuildList({{"Main", [](engine::Scene&) {
-                          engine::GameObject::Create("VisualSettingChanger")->AddComponent<VisualSettingChanger>();
+    rt.SetBuildList({{"Main", [looks](engine::Scene&) {
+                          engine::GameObject::Create("VisualSettingChanger")->AddComponent<VisualSettingChanger>()->levelsVisualSettings = looks;
                       }},
                      {"Looks", [level](engine::Scene& scene) { BuildLevelScene(scene, level); }}});
     rt.LoadScene(0);
@@ -62,7 +64,7 @@ TEST_P(LevelLookImageTest, ALevelInTheLook) {
     shell->RunFrame();
     VisualSettingChanger* changer = VisualSettingChanger::Instance();
     ASSERT_NE(changer, nullptr);
-    ASSERT_EQ(changer->levelsVisualSettings.size(), 4u) << "the level handed its looks to the changer";
+    ASSERT_NE(changer->directionalLight.Get(), nullptr) << "the level handed its sun to the changer";
     changer->SetVisualSettings(GetParam() + 1);
     shell->RunFrame();
     EXPECT_TRUE(imagetest::MatchesReference(shell->GetRenderer()->CaptureFrame(), std::string("looks/") + LookNames[GetParam()]));

@@ -9,6 +9,8 @@
 #include "engine/platform/AppShell.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "game/content/ContentFolder.h"
+#include "game/content/LevelLookReader.h"
 #include "game/content/LevelSceneBuilder.h"
 #include "support/HeadlessShell.h"
 #include "support/ReferenceImages.h"
@@ -23,9 +25,16 @@ protected:
         headless = std::make_unique<imagetest::HeadlessShell>(rt);
         if (!headless->Opened()) GTEST_SKIP() << "no GL context: " << headless->Error();
         shell = &headless->Shell();
+        // A level of the code's own in the shipped day look.
+        LevelDescription level;
+        level.name = "Level 1";
+        LevelFileCache cache;
+        level.look = CachedLevelLook(ContentFolder(std::filesystem::path(ROADWRECK_SOURCE_DIR) / "content"),
+                                     "looks/01-day.json", cache.looks);
         MainSceneSettings settings;
+        settings.levelLooks = {*level.look};
         rt.SetBuildList({{"Main", [settings](engine::Scene& s) { BuildMainScene(s, settings); }},
-                         {"Level 1", [](engine::Scene& s) { BuildLevelScene(s, {"Level 1"}); }}});
+                         {"Level 1", [level](engine::Scene& s) { BuildLevelScene(s, level); }}});
         rt.LoadScene(0);
     }
     void TearDown() override {

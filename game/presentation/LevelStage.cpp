@@ -1,4 +1,4 @@
-#include "game/content/LevelStage.h"
+#include "game/presentation/LevelStage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +13,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Texture.h"
-#include "game/content/LevelLook.h"
-#include "game/content/LevelLookHookup.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/RecieveMaterialFromVisualSettings.h"
+#include "game/presentation/VisualSettingChanger.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ GameObject* Solid(const char* name, engine::Transform* parent, std::shared_ptr<e
 }
 
 // Trees along both sides, so speed and distance read on the road.
-void PlaceTrees(engine::Transform* parent, const LevelRoad& road, float until) {
+void PlaceTrees(engine::Transform* parent, const LevelRoad& road, float until, std::vector<MeshRenderer*>& scenery) {
     auto trunk = engine::Shapes::Cylinder(0.25f, 2.0f, 10);
     auto crown = engine::Shapes::Sphere(1.4f, 14, 10);
     auto bark = Material::Create(ShaderKind::Lit, {0.45f, 0.30f, 0.18f, 1.0f}, "Bark");
@@ -71,7 +70,7 @@ void PlaceTrees(engine::Transform* parent, const LevelRoad& road, float until) {
             stem->AddComponent<MeshRenderer>(trunk, bark);
             GameObject* top = GameObject::Create("Crown", &tree->GetTransform());
             top->GetTransform().SetLocalPosition({0.0f, 2.9f, 0.0f});
-            top->AddComponent<MeshRenderer>(crown, leaves);
+            scenery.push_back(top->AddComponent<MeshRenderer>(crown, leaves));
             top->AddComponent<RecieveMaterialFromVisualSettings>();
         }
     }
@@ -114,13 +113,40 @@ void PlaceBarriers(engine::Transform* parent, const LevelRoad& road, float until
 }
 
 // Low hedges along both road sides; like the tree crowns they wear the look's scenery material.
-void PlaceHedges(engine::Transform* parent, const LevelRoad& road, float until) {
+void PlaceHedges(engine::Transform* parent, const LevelRoad& road, float until, std::vector<MeshRenderer*>& scenery) {
     const float length = until - road.start;
     auto hedge = engine::Shapes::Box({0.7f, 0.6f, length});
     for (float side : {-1.0f, 1.0f}) {
         GameObject* row = Solid("Hedge", parent, hedge, {side * (road.width * 0.5f + 1.6f), 0.3f, road.start + 0.5f * length},
                                 {0.26f, 0.50f, 0.24f, 1.0f});
         row->AddComponent<RecieveMaterialFromVisualSettings>();
+        scenery.push_back(row->GetComponent<MeshRenderer>());
+    }
+}
+
+// Street lamps on both sides, staggered, their heads leaning over the road: at night they are
+// what lights the way, their heads glowing in the look's lamp colour.
+void PlaceLamps(engine::Transform* parent, const LevelRoad& road, const std::shared_ptr<Material>& glow) {
+    constexpr float Spacing = 36.0f, Height = 5.2f, Reach = 1.4f;
+    auto post = engine::Shapes::Box({0.16f, Height, 0.16f});
+    auto arm = engine::Shapes::Box({Reach, 0.12f, 0.14f});
+    auto head = engine::Shapes::Box({0.8f, 0.2f, 0.5f});
+    auto steel = Material::Create(ShaderKind::Lit, {0.22f, 0.23f, 0.26f, 1.0f}, "LampPost");
+    int index = 0;
+    for (float z = road.start + 18.0f; z < road.End(); z += Spacing * 0.5f, ++index) {
+        const float side = index % 2 == 0 ? -1.0f : 1.0f;
+        const float x = side * (road.width * 0.5f + 0.9f);
+        GameObject* lamp = GameObject::Create("Lamp", parent);
+        lamp->GetTransform().SetPosition({x, 0.0f, z});
+        const auto part = [&](const char* name, std::shared_ptr<engine::Mesh> mesh, glm::vec3 at,
+                              const std::shared_ptr<Material>& material) {
+            GameObject* piece = GameObject::Create(name, &lamp->GetTransform());
+            piece->GetTransform().SetLocalPosition(at);
+            return piece->AddComponent<MeshRenderer>(std::move(mesh), material);
+        };
+        part("Post", post, {0.0f, Height * 0.5f, 0.0f}, steel);
+        part("Arm", arm, {-side * Reach * 0.5f, Height, 0.0f}, steel);
+        part("LampHead", head, {-side * Reach, Height - 0.12f, 0.0f}, glow)->SetCastShadows(false);
     }
 }
 
@@ -137,8 +163,9 @@ MeshRenderer* PlaceWater(engine::Transform* parent, const LevelRoad& road, float
 
 }  // namespace
 
-LevelStage PlaceLevelStage(engine::GameObject& levelRoot, const LevelDescription& level, float finishLength) {
-    const LevelRoad& road = level.road;
+LevelStage PlaceLevelStage(engine::GameObject& levelRoot, const StageSetup& setup) {
+    const LevelRoad& road = setup.road;
+    const LevelVisualSettings* look = setup.look;
     LevelStage placed;
     GameObject* stage = GameObject::Create("Stage", &levelRoot.GetTransform());
     engine::Transform* root = &stage->GetTransform();
@@ -146,11 +173,12 @@ LevelStage PlaceLevelStage(engine::GameObject& levelRoot, const LevelDescription
     GameObject* sun = GameObject::Create("Sun", root);
     auto* light = sun->AddComponent<engine::Light>();
     light->SetShadows(engine::LightShadows::Soft);
-    sun->GetTransform().SetEulerAngles(level.look.sunAngles);
+    // Where a look without a direction of its own leaves the sun: high, from the front left.
+    sun->GetTransform().SetEulerAngles({50.0f, -35.0f, 0.0f});
 
     // The field reaches well past the finish and to the sides, so the fog meets grass, not
     // the sky's underside; it is solid too, so parts thrown off the road come to rest on it.
-    const float end = road.End() + finishLength;
+    const float end = road.End() + setup.finishLength;
     const float fieldFrom = road.start - 60.0f, fieldTo = end + 80.0f;
     const float fieldWidth = std::max(320.0f, road.width + 200.0f);
     placed.field = Solid("Ground", root, engine::Shapes::Plane(fieldWidth, fieldTo - fieldFrom),
@@ -169,16 +197,22 @@ LevelStage PlaceLevelStage(engine::GameObject& levelRoot, const LevelDescription
     roadCollider->SetCenter({0.0f, -0.5f, 0.0f});
     roadCollider->SetSize({road.width, 1.0f, road.length});
     PlaceBarriers(root, road, end);
-    if (road.trees) PlaceTrees(root, road, end);
-    if (road.trees) PlaceHedges(root, road, road.End());
+    std::vector<MeshRenderer*> scenery;
+    if (road.trees) PlaceTrees(root, road, end, scenery);
+    if (road.trees) PlaceHedges(root, road, road.End(), scenery);
+    if (look && look->lampMaterial) PlaceLamps(root, road, look->lampMaterial);
     placed.sun = light;
     placed.water = PlaceWater(root, road, fieldFrom, fieldTo);
-    // The main scene's changer dresses the level once loaded; a level on its own wears its file's look.
-    if (!HandLevelToLookChanger(placed.sun, placed.water, level.looks)) ApplyLevelLook(level.look, light);
+    // The main scene's changer dresses the level once loaded; a level on its own wears its look now.
+    if (!VisualSettingChanger::TakeLevel(placed.sun, placed.water)) {
+        ApplyLevelVisualSettings(look ? *look : LevelVisualSettings{}, placed.sun, placed.water);
+        if (look && look->objectsMaterial)
+            for (MeshRenderer* renderer : scenery) renderer->SetSharedMaterial(look->objectsMaterial);
+    }
 
     // The opening view: behind and above the start of the road, looking down it.
     GameObject* view = GameObject::Create("CameraStartPoint", root);
-    const glm::vec3 sling = level.slingshot.position;
+    const glm::vec3 sling = setup.slingshot;
     view->GetTransform().SetPosition(sling + glm::vec3(0.0f, 6.5f, -10.0f));
     view->GetTransform().LookAt(sling + glm::vec3(0.0f, 0.5f, 14.0f));
     if (CameraController::Instance()) {
