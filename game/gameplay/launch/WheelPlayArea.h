@@ -55,7 +55,7 @@ public:
 private:
     void Lose(PlayAreaLoss loss);
 
-    // True once the wheel has made too little way: over the last check window or since the launch.
+    // True once the wheel has made too little way: in the present window, or to the finish in roadSeconds.
     bool HasStalled(float z, float dt);
 
     bool decided = false;
