@@ -18,11 +18,17 @@ namespace {
 Wheel* WheelOf(engine::Collider& other) { return other.GetGameObject().GetComponentInParent<Wheel>(); }
 
 // What the crash view films: the wreck's main body, which the hit carries on down the road
-// (a slow wheel pushes it along, a fast one throws it), not the place the car was hit.
+// (a slow wheel pushes it along, a fast one throws it), not the place the car was hit. A main
+// body that is not at the car (one knocked through the road earlier, falling) is no subject:
+// then the place of the hit is.
+constexpr float CrashSubjectReach = 8.0f;
+
 engine::GameObject& CrashSubject(engine::GameObject& trigger, const Car* car) {
     const CarModel* model = car ? car->CarModel() : nullptr;
     const engine::Rigidbody* body = model ? model->MainBody() : nullptr;
-    return body ? body->GetGameObject() : trigger;
+    if (!body) return trigger;
+    const glm::vec3 offset = body->GetTransform().Position() - trigger.GetTransform().Position();
+    return glm::dot(offset, offset) <= CrashSubjectReach * CrashSubjectReach ? body->GetGameObject() : trigger;
 }
 
 }  // namespace

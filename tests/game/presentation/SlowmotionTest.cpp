@@ -221,6 +221,19 @@ TEST_F(SlowmotionTriggerTest, TheCrashViewFollowsTheWreckTheHitCarriesOn) {
     }
 }
 
+TEST_F(SlowmotionTriggerTest, AMainBodyAwayFromItsCarLeavesTheCrashViewOnThePlaceOfTheHit) {
+    engine::GameObject* body = engine::GameObject::Create("MainBody", &cars[0]->GetTransform());
+    body->GetTransform().SetPosition(cars[0]->GetTransform().Position() + glm::vec3(0.0f, -60.0f, 0.0f));
+    auto* rb = body->AddComponent<engine::Rigidbody>();
+    rb->SetIsKinematic(true);
+    auto* model = cars[0]->GetGameObject().AddComponent<CarModel>();
+    model->mainBody = rb;
+    cars[0]->carModel = model;
+    triggers[0]->OnTriggerEnter(*wheelCollider);
+    Run(40);
+    EXPECT_EQ(rig->Target(), &triggers[0]->GetGameObject()) << "a body fallen through the road is no subject";
+}
+
 TEST_F(SlowmotionTriggerTest, ACarHitJustBeforeTheFinishLeavesTheFinishItsView) {
     triggers[0]->OnTriggerEnter(*wheelCollider);
     Run(1);
