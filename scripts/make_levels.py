@@ -236,7 +236,7 @@ LEVELS = [
                                              (1.5, 220), (0, 250), (-1.5, 280), (1.5, 310), (0, 340), (0, 400)]],
      finish(24, 8, 2)),
     ("Dusk Rally", "dusk", 440,
-     spread([X, S, X, P, X, T, X, H, X, B, X, S, X], [C, L, R], 32, 30),
+     spread([X, S, X, P, X, T, X, H, X, B, X, S, X], [C, -1.1, 1.1], 32, 30),
      [prop("ramp", 0, 100, True), prop("ramp", 0, 230, True), prop("ramp", 0, 360, True), prop("crate", 0, 20, True)],
      finish(25, 8, 2, multipliersStep=0.22)),
     ("Gantry Row", "overcast", 460,
