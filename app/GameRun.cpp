@@ -8,6 +8,7 @@
 #include "ReplaySession.h"
 #include "RunExtras.h"
 #include "ScriptFile.h"
+#include "StartupFigures.h"
 #include "demo/DemoScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -131,6 +132,8 @@ int RunGame(const Options& given, const char* argv0) {
     if (!options.trace.empty() && !EventTrace::Open(options.trace, &traceProblem))
         return Fail("--trace: cannot write '" + engine::Printable(options.trace.string()) + "': " + traceProblem, 2);
     engine::Prefs::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+    // The rendered glyphs are kept beside the progress; a copy that does not own the folder only reads them.
+    engine::Font::SetCacheFolder(engine::Prefs::DataDir().string(), engine::Prefs::CanSave());
     engine::Application::SetPauseOnFocusLoss(options.pauseOnFocusLoss);
 
     engine::ShellOptions shellOptions = ShellOptionsOf(options);
@@ -164,6 +167,8 @@ int RunGame(const Options& given, const char* argv0) {
     replay.AddRunObjects(scenes, options);
     runtime.SetBuildList(std::move(scenes));
     int status = 0;
+    StartupFigures startup;
+    startup.Watch(shell, runtime);
     try {
         runtime.LoadScene(0);
         // Shaders and glyphs are made now, under the cover, not in the first frames a player sees.
@@ -173,7 +178,9 @@ int RunGame(const Options& given, const char* argv0) {
     } catch (const ContentError& e) {
         return Fail(e.what(), 1);
     }
-    if (!options.summary.empty() && !WriteRunSummary(options.summary, options.trace, shell, runtime) && status == 0) status = 1;
+    if (options.printStartup) std::printf("%s\n", startup.Line().c_str());
+    if (!options.summary.empty() && !WriteRunSummary(options.summary, options.trace, shell, runtime, startup) && status == 0)
+        status = 1;
     runtime.Shutdown();
     audio.Close();
     engine::Prefs::Save();
