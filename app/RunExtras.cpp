@@ -108,6 +108,8 @@ bool WriteRunSummary(const std::filesystem::path& file, const std::filesystem::p
     const auto figure = [](const std::optional<double>& ms) { return ms ? nlohmann::ordered_json(*ms) : nlohmann::ordered_json(); };
     summary["startup"] = {{"firstFrameMs", figure(startup.FirstFrameMs())},
                           {"firstInputMs", figure(startup.FirstInputMs())},
+                          {"firstInputFrame", startup.FirstInputFrame() ? nlohmann::ordered_json(*startup.FirstInputFrame())
+                                                                        : nlohmann::ordered_json()},
                           {"firstLevelLoadMs", figure(startup.FirstLevelLoadMs())}};
 
     std::string problem;

@@ -51,6 +51,7 @@ void StartupFigures::AfterFrame(long frame, engine::Runtime& runtime) {
         const SceneFaderContoller* fader = engine::FindObjectOfType<SceneFaderContoller>();
         if (fader && !fader->IsInputBlocked()) {
             firstInput = now;
+            firstInputFrame = frame;
             levelEvents.DisconnectAll();
         }
     }

@@ -20,6 +20,8 @@ public:
     std::optional<double> FirstFrameMs() const { return firstFrame; }
     /// Milliseconds from the process start to the end of the first frame that takes input.
     std::optional<double> FirstInputMs() const { return firstInput; }
+    /// The number of the first frame that takes input (frames before it are under the cover).
+    std::optional<long> FirstInputFrame() const { return firstInputFrame; }
     /// Milliseconds the first level took to load.
     std::optional<double> FirstLevelLoadMs() const { return firstLevelLoad; }
     /// One line with the three figures ("not reached" for those the run never got to).
@@ -31,6 +33,7 @@ private:
     engine::Subscriptions levelEvents;
     std::optional<double> firstFrame;
     std::optional<double> firstInput;
+    std::optional<long> firstInputFrame;
     std::optional<double> firstLevelLoad;
     std::optional<double> loadStarted;
     bool loadReported = false;  // OnLevelLoaded of the first level came in this frame

@@ -203,7 +203,9 @@ void Renderer::Warm() {
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glFinish();
+    // Handed over without waiting: the rasteriser's threads fill the warm-up's pixels while this
+    // thread goes on to build the first frames.
+    glFlush();
     glDeleteBuffers(1, &ebo);
     glDeleteBuffers(1, &vbo);
     glDeleteVertexArrays(1, &vao);

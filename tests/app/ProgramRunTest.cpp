@@ -279,6 +279,7 @@ TEST_F(ProgramRunTest, TheBotWinsThreeLevelsAndItsSummaryBalances) {
     EXPECT_GT(startup["firstInputMs"].get<double>(), startup["firstFrameMs"].get<double>());
     EXPECT_GT(startup["firstLevelLoadMs"].get<double>(), 0.0);
     EXPECT_LT(startup["firstLevelLoadMs"].get<double>(), startup["firstInputMs"].get<double>());
+    EXPECT_GT(startup["firstInputFrame"].get<long>(), 1);
 
     // The balance the summary shows is the one saved.
     const nlohmann::json prefs = nlohmann::json::parse(ReadFile(data / "prefs.json"));
