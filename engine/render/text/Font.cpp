@@ -20,7 +20,16 @@ std::atomic<std::uint64_t> nextFontId{1};
 constexpr int AtlasPixelWidth = 1024;
 constexpr int AtlasFirstHeight = 512;
 constexpr int AtlasLargestHeight = 4096;
-bool CacheWritten();
+
+// Where fonts keep their rendered glyphs (Font::SetCacheFolder).
+struct CacheSettings {
+    std::string folder;
+    bool write = true;
+};
+CacheSettings& Cache() {
+    static CacheSettings settings;
+    return settings;
+}
 }  // namespace
 
 struct Font::Impl {
@@ -148,7 +157,7 @@ Font::Font(std::string p) : path(std::move(p)), id(nextFontId++), impl(std::make
         if (auto cached = ReadGlyphCache(cacheFile, key)) m.fromCache = m.Adopt(*cached);
     const std::size_t adopted = m.order.size();
     for (char32_t c = 32; c < 127; ++c) GetGlyph(c);
-    if (!cacheFile.empty() && key.fontFingerprint != 0 && CacheWritten() && m.order.size() != adopted) {
+    if (!cacheFile.empty() && key.fontFingerprint != 0 && Cache().write && m.order.size() != adopted) {
         std::string problem;
         if (!WriteGlyphCache(cacheFile, key, m.Cached(), problem))
             Log::Warning("Font: cannot keep the glyphs of '" + path + "' in " + cacheFile.string() + ": " + problem);
@@ -164,15 +173,6 @@ std::string& FontFolder() {
     static std::string folder;
     return folder;
 }
-struct CacheSettings {
-    std::string folder;
-    bool write = true;
-};
-CacheSettings& Cache() {
-    static CacheSettings settings;
-    return settings;
-}
-bool CacheWritten() { return Cache().write; }
 }  // namespace
 
 void Font::SetFontFolder(const std::string& folder) { FontFolder() = folder; }
