@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "Paths.h"
 #include "ReplaySession.h"
@@ -134,6 +135,11 @@ int RunGame(const Options& given, const char* argv0) {
     engine::Prefs::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
     // The rendered glyphs are kept beside the progress; a copy that does not own the folder only reads them.
     engine::Font::SetCacheFolder(engine::Prefs::DataDir().string(), engine::Prefs::CanSave());
+    // The two fonts' glyphs (copied from there, or rendered on a first start) are made on threads
+    // of their own while this one opens the window and builds and warms the renderer; whoever
+    // asks for a font first waits for its thread to finish it.
+    const std::jthread regularFont([] { engine::Font::Default(); });
+    const std::jthread boldFont([] { engine::Font::DefaultBold(); });
     engine::Application::SetPauseOnFocusLoss(options.pauseOnFocusLoss);
 
     engine::ShellOptions shellOptions = ShellOptionsOf(options);
