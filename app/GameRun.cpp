@@ -177,7 +177,7 @@ int RunGame(const Options& given, const char* argv0) {
     startup.Watch(shell, runtime);
     try {
         runtime.LoadScene(0);
-        // Shaders and glyphs are made now, under the cover, not in the first frames a player sees.
+        // Every program is translated now, under the cover, not in the first frames a player sees.
         if (engine::Renderer* renderer = shell.GetRenderer()) renderer->Warm();
         status = shell.Run();
         status = replay.Finish(status, shell, runtime);

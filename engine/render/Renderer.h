@@ -24,9 +24,10 @@ public:
     /// Loads GL entry points and builds programs; false (with a log line) when the current
     /// context cannot run the renderer.
     bool Initialize();
-    /// Compiles and warms every program variant the renderer may draw with and builds the glyph
-    /// atlases of the default fonts, so that no later frame pays for them. Call once after
-    /// Initialize(), while the first screen is still covered.
+    /// Compiles and warms every program variant the renderer may draw with, in every state the
+    /// frames draw it in, and uploads the default fonts' atlases (loading the fonts when nobody
+    /// has), so that no later frame pays for them. Call once after Initialize(), while the first
+    /// screen is still covered.
     void Warm();
     /// True after a successful Initialize().
     bool IsReady() const;
