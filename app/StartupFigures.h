@@ -2,7 +2,7 @@
 // How long the program takes to become playable, in wall-clock milliseconds from the start of
 // the process: to the end of the first frame, to the end of the first frame that takes input
 // (the first level in and its cover gone), and how long the first level took to load (from
-// the frame it started loading to the end of the frame it was reported loaded).
+// the moment it started loading to the end of the frame it was reported loaded).
 
 #include <optional>
 #include <string>
