@@ -27,6 +27,8 @@
 #include "game/content/ContentCheck.h"
 #include "engine/render/text/Font.h"
 #include "game/content/ContentError.h"
+#include "game/content/ContentFolder.h"
+#include "game/content/LevelLookReader.h"
 #include "game/content/SceneList.h"
 #include "game/core/EventTrace.h"
 
@@ -122,8 +124,10 @@ int RunGame(const Options& given, const char* argv0) {
     engine::Runtime runtime;
     engine::Random::Seed(options.seed);
     std::vector<engine::SceneEntry> scenes;
+    std::vector<engine::FogMode> fogModes;  // the only fogs a frame of this content draws with
     try {
         scenes = BuildSceneList(contentDir);
+        fogModes = LevelLookFogModes(ContentFolder(contentDir));
     } catch (const ContentError& e) {
         return Fail(e.what(), 1);
     }
@@ -178,7 +182,7 @@ int RunGame(const Options& given, const char* argv0) {
     try {
         runtime.LoadScene(0);
         // Every program is translated now, under the cover, not in the first frames a player sees.
-        if (engine::Renderer* renderer = shell.GetRenderer()) renderer->Warm();
+        if (engine::Renderer* renderer = shell.GetRenderer()) renderer->Warm(fogModes);
         status = shell.Run();
         status = replay.Finish(status, shell, runtime);
     } catch (const ContentError& e) {

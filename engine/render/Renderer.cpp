@@ -132,8 +132,13 @@ bool Renderer::Initialize() {
     return true;
 }
 
-void Renderer::Warm() {
+void Renderer::Warm() { Warm({FogMode::Linear, FogMode::Exponential, FogMode::ExponentialSquared}); }
+
+void Renderer::Warm(const std::vector<FogMode>& fogModes) {
     if (!impl->ready) return;
+    unsigned fogs = 0;  // by the programs' fog index, as SceneLighting numbers them
+    for (FogMode mode : fogModes)
+        fogs |= 1u << (mode == FogMode::Linear ? 1 : mode == FogMode::Exponential ? 2 : 3);
     Impl& s = *impl;
     // The glyphs of the default fonts first: the labels' atlases are warmed below.
     std::vector<std::shared_ptr<Font>> fonts;
@@ -182,7 +187,7 @@ void Renderer::Warm() {
         glBindFramebuffer(GL_FRAMEBUFFER, pass == 0 ? 0 : s.sceneTarget.Framebuffer());
         glViewport(0, 0, std::max(1, width), std::max(1, height));
         if (!s.surfaces.Warm(SceneLighting(), s.shadows.WarmMap(false), s.shadows.WarmMap(true), {filteredTexture, pointTexture},
-                             vao, 3))
+                             vao, 3, fogs))
             Log::Warning("a surface program variant does not build on this GL driver");
         s.WarmSprites(fonts, {filteredTexture, pointTexture});
     }

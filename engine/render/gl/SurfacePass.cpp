@@ -365,7 +365,7 @@ void SurfacePass::DrawTransparent(const ViewState& view, FrameContext& frame) {
 }
 
 bool SurfacePass::Warm(const LightingState& lighting, GLuint hardShadowMap, GLuint softShadowMap,
-                       std::initializer_list<GLuint> textures, GLuint vao, GLsizei indexCount) {
+                       std::initializer_list<GLuint> textures, GLuint vao, GLsizei indexCount, unsigned fogs) {
     if (!programs.BuildAll()) return false;
     ViewState view;  // identity matrices: the triangle is in clip space
     BeginView(lighting);
@@ -379,6 +379,7 @@ bool SurfacePass::Warm(const LightingState& lighting, GLuint hardShadowMap, GLui
     const glm::mat3 identity3(1.0f);
     // One variant drawn once per way of sampling its texture, and as a batch unless `alone`.
     auto draw = [&](const SurfaceVariant& v, bool alone) {
+        if (v.fog > 0 && !(fogs & (1u << v.fog))) return true;  // a fog no look uses
         SurfaceProgram* p = Use(v, view, lighting);
         if (!p) return false;
         if (v.shadows > 0) {
