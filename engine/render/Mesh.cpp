@@ -12,7 +12,8 @@ Mesh::Mesh(const Mesh& other)
       uvs(other.uvs),
       indices(other.indices),
       subMeshes(other.subMeshes),
-      bounds(other.bounds) {}
+      bounds(other.bounds),
+      sharedNormal(other.sharedNormal) {}
 
 Mesh::~Mesh() = default;
 
@@ -30,7 +31,16 @@ void Mesh::SetVertices(std::vector<glm::vec3> p, std::vector<glm::vec3> n, std::
     uvs = std::move(t);
     bounds = Aabb{};
     for (const glm::vec3& v : positions) bounds.Encapsulate(v);
+    FindSharedNormal();
     ++version;
+}
+
+void Mesh::FindSharedNormal() {
+    sharedNormal.reset();
+    if (normals.empty()) return;
+    for (const glm::vec3& n : normals)
+        if (n != normals.front()) return;
+    sharedNormal = normals.front();
 }
 
 void Mesh::SetTriangles(std::vector<std::uint32_t> i) {
@@ -69,6 +79,7 @@ void Mesh::RecalculateNormals() {
         const float len = glm::length(n);
         n = len > 0.0f ? n / len : glm::vec3(0, 1, 0);
     }
+    FindSharedNormal();
     ++version;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
     const std::vector<SubMesh>& SubMeshes() const { return subMeshes; }
     /// Number of vertices.
     std::size_t VertexCount() const { return positions.size(); }
+    /// The normal every vertex shares (a flat sheet), or none when they differ or are missing.
+    const std::optional<glm::vec3>& SharedNormal() const { return sharedNormal; }
     /// Local-space box around every vertex (valid after SetVertices).
     const Aabb& Bounds() const { return bounds; }
     /// Grows with every change of the data.
@@ -69,6 +72,8 @@ public:
     void SetGpu(std::shared_ptr<GpuMesh> value) const { gpu = std::move(value); }
 
 private:
+    void FindSharedNormal();
+
     std::string name;
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
@@ -76,6 +81,7 @@ private:
     std::vector<std::uint32_t> indices;
     std::vector<SubMesh> subMeshes;
     Aabb bounds;
+    std::optional<glm::vec3> sharedNormal;
     std::uint64_t version = 1;
     mutable std::shared_ptr<GpuMesh> gpu;
 };

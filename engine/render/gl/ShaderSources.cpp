@@ -6,7 +6,8 @@ namespace engine::gl::shaders {
 // line and the feature #defines in front): a software rasteriser runs every branch of a shader
 // whose features sit behind uniforms, so each variant carries only what it uses.
 // LIT: sun and ambient; SHADOWS: 0 none, 1 hard, 2 soft; FOG: 0 off, 1 linear, 2 exponential,
-// 3 exponential squared; EMISSION: an added colour; TEXTURE: the main texture.
+// 3 exponential squared; EMISSION: an added colour; TEXTURE: the main texture; LIGHT_GIVEN: (lit,
+// no shadows) the light of the whole draw in one uniform instead of from the normal per pixel.
 const char* const SurfaceVertex = R"(
 #define WORLD_POSITION (FOG > 0)
 layout(location = 0) in vec3 aPosition;
@@ -21,7 +22,8 @@ uniform mat4 uViewProj;
 // Every variant places a vertex at exactly the same depth: the ground is drawn in parts by two
 // variants that must meet without a seam.
 invariant gl_Position;
-#if LIT
+#define NORMALS (LIT && !LIGHT_GIVEN)
+#if NORMALS
 layout(location = 7) in mat3 aNormalMatrix;
 out vec3 vNormal;
 #endif
@@ -48,7 +50,7 @@ out vec3 vShadowStep;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vColor = aColor;
-#if LIT
+#if NORMALS
     vNormal = aNormalMatrix * aNormal;
 #endif
 #if EMISSION
@@ -78,7 +80,9 @@ uniform sampler2D uMainTex;
 #if WORLD_POSITION
 in vec3 vWorldPos;
 #endif
-#if LIT
+#if LIT && LIGHT_GIVEN
+uniform vec3 uLight;              // ambient + sun x max(n.l, 0) of the whole draw
+#elif LIT
 in vec3 vNormal;
 uniform vec3 uSunToLight;
 uniform vec3 uSunColor;
@@ -125,7 +129,9 @@ void main() {
     vec4 albedo = vColor;
 #endif
     vec3 rgb = albedo.rgb;
-#if LIT
+#if LIT && LIGHT_GIVEN
+    rgb *= uLight;
+#elif LIT
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float ndl = max(dot(n, uSunToLight), 0.0);

@@ -21,6 +21,20 @@ bool HasEmission(const Material& m) {
     return e.r != 0.0f || e.g != 0.0f || e.b != 0.0f;
 }
 
+// True when `item` can be drawn with its light worked out once on the CPU: a lit sheet of ground
+// whose vertices share one normal, out of every shadow, seen only from its front (culled behind).
+bool LightOnce(const SurfaceVariant& v, bool ground, const MeshRenderer& r, const Material& m) {
+    return ground && v.lit && v.shadows == 0 && !v.emission && r.Mesh()->SharedNormal() && m.Cull() != CullMode::Off;
+}
+
+// What the lit programs work out per pixel, for a normal that is the same everywhere:
+// ambient + sun x max(n.l, 0), in the same order of operations.
+glm::vec3 LightOf(const glm::vec3& worldNormal, const LightingState& l) {
+    const glm::vec3 n = glm::normalize(worldNormal);
+    const float ndl = std::max(glm::dot(n, l.sunToLight), 0.0f);
+    return l.ambient + l.sunColor * ndl;
+}
+
 // One sub-mesh's triangles with the program and state already set, counted in the stats.
 void DrawSubMesh(const engine::Mesh& mesh, std::size_t subMesh, FrameContext& frame) {
     GpuMesh& gpu = frame.resources.Mesh(mesh);
@@ -68,6 +82,7 @@ void SurfacePass::Collect(const ViewState& view, FrameContext& frame) {
             v.fog = l.fogMode;
             v.emission = HasEmission(*m);
             v.texture = m->MainTexture() != nullptr;
+            v.lightGiven = LightOnce(v, ground, *r, *m);
             const Item item{r, m, static_cast<std::uint32_t>(s), order++, key, ground, v};
             const bool isOpaque = m->Blend() == BlendMode::Opaque;
             if (isOpaque && ground && v.shadows > 0) {
@@ -138,6 +153,10 @@ void SurfacePass::DrawItem(const Item& item, const ViewState& view, FrameContext
     glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
     const glm::mat3 normalMatrix = item.variant.lit ? glm::transpose(glm::inverse(linear)) : glm::mat3(1.0f);
     instance::SetConstant(model, normalMatrix, m.Color(), glm::vec3(m.EmissionColor()));
+    if (item.variant.lightGiven) {
+        glUniform3fv(p->light, 1, glm::value_ptr(LightOf(normalMatrix * *mesh.SharedNormal(), frame.lighting)));
+        ++frame.stats.sheetsLitOnce;
+    }
     if (item.variant.texture) {
         const glm::vec2 scale = m.TextureScale();
         const glm::vec2 offset = m.TextureOffset();
@@ -169,6 +188,7 @@ void SurfacePass::DrawGround(const Item& item, const ViewState& view, FrameConte
     }
     Item unshadowed = item;
     unshadowed.variant.shadows = 0;
+    unshadowed.variant.lightGiven = LightOnce(unshadowed.variant, true, *item.renderer, *item.material);
     if (!groundRects.empty()) {
         // After the first part, the pixels drawn hold the sheet's own depth (every variant places
         // vertices invariantly), so a strict depth test leaves them alone: where rectangles
@@ -388,7 +408,8 @@ bool SurfacePass::Warm(const LightingState& lighting, GLuint hardShadowMap, GLui
             if (!v.Valid()) continue;
             // The driver translates each program once per blend state: see-through surfaces that
             // take shadows are rare enough to pay for theirs when they first show.
-            if (state > 0 && v.shadows > 0) continue;
+            // The sheets lit once are opaque ground.
+            if (state > 0 && (v.shadows > 0 || v.lightGiven)) continue;
             SurfaceProgram* p = Use(v, view, lighting);
             if (!p) return false;
             if (v.shadows > 0) {

@@ -24,6 +24,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/TextLabel.h"
+#include "engine/render/Texture.h"
 
 namespace rendertest {
 namespace {
@@ -206,6 +207,53 @@ TEST_F(RendererTest, GroundIsDrawnLastAndCastsNoShadow) {
     EXPECT_GT(top.r, 100);
     EXPECT_EQ(top.b, 0) << "the ground drawn later shows through the box";
     ExpectNear(PixelOf(frame, *cam, {3, 0, -3}), {0, 0, 255}, 1, "open ground");
+}
+
+// The ground out of every shadow is lit once on the CPU: it must look exactly as the same sheet
+// lit per pixel, which it is once something lies wholly under it (then it is not ground).
+TEST_F(RendererTest, GroundLitOnceMatchesGroundLitPerPixel) {
+    MakeCamera({2, 9, -8}, {0, 0, 2});
+    GameObject* sunObject = GameObject::Create("sun");
+    sunObject->GetTransform().SetEulerAngles({50, -35, 0});
+    auto* sun = sunObject->AddComponent<engine::Light>();
+    sun->SetColor({1, 0.9f, 0.8f, 1});
+    sun->SetIntensity(0.7f);
+    sun->SetShadows(engine::LightShadows::None);
+    engine::RenderSettings::SetAmbientLight({0.25f, 0.3f, 0.35f, 1});
+    // Turned and squashed, so that the normal matrix and its normalising count.
+    MeshRenderer* sheet = Object(engine::Shapes::Plane(30, 30), {0, 0, 0}, {0.7f, 0.55f, 0.4f, 1}, engine::ShaderKind::Lit);
+    sheet->GetTransform().SetEulerAngles({0, 20, 0});
+    sheet->GetTransform().SetLocalScale({1.5f, 0.3f, 0.8f});
+    std::vector<std::uint8_t> checker;
+    for (int i = 0; i < 16; ++i)
+        for (std::uint8_t v : {std::uint8_t(i % 3 ? 200 : 90), std::uint8_t(i % 2 ? 240 : 60), std::uint8_t(130), std::uint8_t(255)})
+            checker.push_back(v);
+    const auto texture = std::make_shared<engine::Texture>(4, 4, checker);
+    GameObject& under = Object(engine::Shapes::Box({1, 1, 1}), {0, -50, 0}, {1, 1, 1, 1})->GetGameObject();
+    struct Case {
+        const char* what;
+        bool fog;
+        bool textured;
+    } cases[] = {{"plain", false, false}, {"fogged", true, false}, {"textured and fogged", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::RenderSettings::SetFog(c.fog);
+        engine::RenderSettings::SetFogMode(engine::FogMode::Linear);
+        engine::RenderSettings::SetFogStartDistance(4.0f);
+        engine::RenderSettings::SetFogEndDistance(30.0f);
+        sheet->Material()->SetMainTexture(c.textured ? texture : nullptr);
+        under.SetActive(false);
+        const engine::Image once = Frames();
+        EXPECT_GT(GetRenderer().Stats().sheetsLitOnce, 0);
+        under.SetActive(true);
+        const engine::Image perPixel = Frames();
+        EXPECT_EQ(GetRenderer().Stats().sheetsLitOnce, 0) << "with a box under it the sheet is not ground";
+        ASSERT_EQ(once.rgba.size(), perPixel.rgba.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < once.rgba.size(); ++i) differing += once.rgba[i] != perPixel.rgba[i];
+        EXPECT_EQ(differing, 0u);
+        EXPECT_NE(PixelAt(once, Width / 2, Height - 4), glm::ivec3(0)) << "the sheet fills the view";
+    }
 }
 
 // Warming up draws with every program, but none of it may reach a frame.

@@ -1,0 +1,194 @@
+// What the frames of a rendered bot run cost as the player would feel them: the main scene at
+// 720 x 1280, headless through the offscreen driver, the bot playing levels 1 to N. Every frame
+// waits for the GPU; the figures count from the first uncover (the first level in and its cover
+// gone), since the frames under the cover are the warm-up's. Prints the frame cost (median,
+// 99th percentile, worst, each over the median), the main thread's CPU time, and the C++
+// allocations (operator new) of each frame: the game's and the engine's, not the GL driver's.
+// A frame in play should make none.
+//
+//   bot_run_bench [--levels N] [--content DIR] [--seed N] [--trace-allocations [COUNT]]
+//
+// --trace-allocations prints the call stack of the first COUNT (default 200) allocations after
+// the uncover (addresses; feed them to addr2line -Cfe <this program>).
+
+#include <execinfo.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/AppShell.h"
+#include "engine/platform/FrameTimes.h"
+#include "engine/render/Renderer.h"
+#include "game/bot/RunObjects.h"
+#include "game/content/SceneList.h"
+#include "game/ui/SceneFaderContoller.h"
+
+namespace {
+std::atomic<long> allocationCount{0};
+std::atomic<long> tracesLeft{0};
+
+// Prints the stack of one allocation to stderr without allocating.
+void TraceAllocation(std::size_t size) {
+    const long left = tracesLeft.fetch_sub(1);
+    if (left <= 0) return;
+    void* frames[28];
+    const int depth = backtrace(frames, 28);
+    char line[64];
+    const int n = std::snprintf(line, sizeof line, "allocation of %zu bytes:\n", size);
+    if (write(STDERR_FILENO, line, static_cast<std::size_t>(n)) < 0) return;
+    backtrace_symbols_fd(frames + 2, depth - 2, STDERR_FILENO);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (tracesLeft.load(std::memory_order_relaxed) > 0) TraceAllocation(size);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// Kept out of line: inlined next to a standard container, the pairing of new and free reads to
+// the compiler as a mismatch.
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// One frame of the run after the uncover.
+struct Frame {
+    long number = 0;  // counted from 1, as the trace counts them
+    double ms = 0.0;
+    long allocations = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long levels = 4;
+    long seed = 1;
+    long traceCount = 0;
+    std::filesystem::path content = std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--levels" && i + 1 < argc) levels = std::max(1L, std::atol(argv[++i]));
+        else if (arg == "--content" && i + 1 < argc) content = argv[++i];
+        else if (arg == "--seed" && i + 1 < argc) seed = std::atol(argv[++i]);
+        else if (arg == "--trace-allocations") {
+            traceCount = 200;
+            if (i + 1 < argc && argv[i + 1][0] != '-') traceCount = std::atol(argv[++i]);
+        } else {
+            std::fprintf(stderr, "bot_run_bench: unknown argument '%s'\n", arg.c_str());
+            return 2;
+        }
+    }
+
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    const std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("roadwreck-bot-run-bench-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dataDir);
+    engine::Prefs::Open(dataDir);
+
+    engine::Runtime runtime;
+    engine::Random::Seed(static_cast<std::uint64_t>(seed));
+    engine::ShellOptions options;
+    options.headless = true;
+    options.printFrameTimes = true;  // the renderer waits for the GPU, as a summary run does
+    engine::AppShell shell(options);
+    if (!shell.Open(runtime)) {
+        std::fprintf(stderr, "bot_run_bench: %s\n", shell.Error().c_str());
+        return 1;
+    }
+    std::vector<engine::SceneEntry> scenes = BuildSceneList(content);
+    RunObjects objects;
+    objects.autoplay = true;
+    objects.stopAfterWonLevels = static_cast<int>(levels);
+    AddRunObjects(scenes, objects);
+    runtime.SetBuildList(std::move(scenes));
+    runtime.LoadScene(0);
+    if (engine::Renderer* renderer = shell.GetRenderer()) renderer->Warm();
+
+    std::vector<Frame> played;
+    played.reserve(40000);
+    engine::FrameTimes costs, mainThread;
+    bool uncovered = false;
+    long number = 0;
+    for (;;) {
+        const long before = allocationCount.load();
+        const double threadBefore = ThreadMilliseconds();
+        const auto start = std::chrono::steady_clock::now();
+        const bool more = shell.RunFrame();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double thread = ThreadMilliseconds() - threadBefore;
+        const long made = allocationCount.load() - before;
+        ++number;
+        if (!more) break;
+        if (!uncovered) {
+            const SceneFaderContoller* fader = engine::FindObjectOfType<SceneFaderContoller>();
+            uncovered = runtime.LoadedSceneCount() == 2 && fader && !fader->IsInputBlocked();
+            if (uncovered) {
+                std::printf("the first uncover after frame %ld\n", number);
+                tracesLeft = traceCount;
+            }
+            continue;
+        }
+        played.push_back({number, ms, made});
+        costs.Add(ms);
+        mainThread.Add(thread);
+    }
+    tracesLeft = 0;
+
+    long allocations = 0, framesWith = 0;
+    for (const Frame& f : played) {
+        allocations += f.allocations;
+        framesWith += f.allocations > 0;
+    }
+    const double median = costs.Median();
+    long overTwice = 0;
+    for (const Frame& f : played) overTwice += f.ms > 2.0 * median;
+    std::printf("bot run over levels 1 to %ld, seed %ld, 720 x 1280: %zu frames after the first uncover\n", levels, seed,
+                played.size());
+    std::printf("  frame cost: median %.2f ms, 99th percentile %.2f ms (%.2fx the median), worst %.2f ms (%.2fx); "
+                "%ld frames over 2x the median\n",
+                median, costs.Percentile(0.99), median > 0 ? costs.Percentile(0.99) / median : 0.0, costs.Worst(),
+                median > 0 ? costs.Worst() / median : 0.0, overTwice);
+    std::printf("  main thread CPU per frame: median %.2f ms, 90th percentile %.2f ms, worst %.2f ms\n", mainThread.Median(),
+                mainThread.Percentile(0.9), mainThread.Worst());
+    std::printf("  allocations: %ld in all, %.2f per frame, in %ld frames\n", allocations,
+                played.empty() ? 0.0 : static_cast<double>(allocations) / static_cast<double>(played.size()), framesWith);
+    std::vector<Frame> byCost = played;
+    std::sort(byCost.begin(), byCost.end(), [](const Frame& a, const Frame& b) { return a.ms > b.ms; });
+    std::printf("  costliest frames:");
+    for (std::size_t i = 0; i < std::min<std::size_t>(10, byCost.size()); ++i)
+        std::printf(" %ld (%.1f ms, %ld allocations)", byCost[i].number, byCost[i].ms, byCost[i].allocations);
+    std::printf("\n");
+    std::vector<Frame> byAllocations = played;
+    std::sort(byAllocations.begin(), byAllocations.end(), [](const Frame& a, const Frame& b) { return a.allocations > b.allocations; });
+    std::printf("  frames with the most allocations:");
+    for (std::size_t i = 0; i < std::min<std::size_t>(10, byAllocations.size()) && byAllocations[i].allocations > 0; ++i)
+        std::printf(" %ld (%ld)", byAllocations[i].number, byAllocations[i].allocations);
+    std::printf("\n");
+
+    shell.Close();
+    runtime.Shutdown();
+    engine::Prefs::Close();
+    std::filesystem::remove_all(dataDir);
+    return 0;
+}
