@@ -6,10 +6,11 @@
 // allocations (operator new) of each frame: the game's and the engine's, not the GL driver's.
 // A frame in play should make none.
 //
-//   bot_run_bench [--levels N] [--content DIR] [--seed N] [--trace-allocations [COUNT]]
+//   bot_run_bench [--levels N] [--content DIR] [--seed N] [--trace-frames FIRST LAST]
 //
-// --trace-allocations prints the call stack of the first COUNT (default 200) allocations after
-// the uncover (addresses; feed them to addr2line -Cfe <this program>).
+// --trace-frames prints the call stack of every allocation of frames FIRST to LAST (at most
+// 20,000), each frame's after a line "--- frame N ---" (addresses; feed them to
+// addr2line -Cfie <this program>).
 
 #include <execinfo.h>
 #include <time.h>
@@ -39,23 +40,25 @@
 namespace {
 std::atomic<long> allocationCount{0};
 std::atomic<long> tracesLeft{0};
+std::atomic<bool> tracing{false};
 
 // Prints the stack of one allocation to stderr without allocating.
 void TraceAllocation(std::size_t size) {
-    const long left = tracesLeft.fetch_sub(1);
-    if (left <= 0) return;
+    if (tracesLeft.fetch_sub(1) <= 0) return;
+    tracing = false;  // no tracing of what the tracing does
     void* frames[28];
     const int depth = backtrace(frames, 28);
     char line[64];
     const int n = std::snprintf(line, sizeof line, "allocation of %zu bytes:\n", size);
     if (write(STDERR_FILENO, line, static_cast<std::size_t>(n)) < 0) return;
     backtrace_symbols_fd(frames + 2, depth - 2, STDERR_FILENO);
+    tracing = true;
 }
 }  // namespace
 
 void* operator new(std::size_t size) {
     allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (tracesLeft.load(std::memory_order_relaxed) > 0) TraceAllocation(size);
+    if (tracing.load(std::memory_order_relaxed)) TraceAllocation(size);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -84,16 +87,16 @@ struct Frame {
 int main(int argc, char** argv) {
     long levels = 4;
     long seed = 1;
-    long traceCount = 0;
+    long traceFirst = 0, traceLast = -1;
     std::filesystem::path content = std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--levels" && i + 1 < argc) levels = std::max(1L, std::atol(argv[++i]));
         else if (arg == "--content" && i + 1 < argc) content = argv[++i];
         else if (arg == "--seed" && i + 1 < argc) seed = std::atol(argv[++i]);
-        else if (arg == "--trace-allocations") {
-            traceCount = 200;
-            if (i + 1 < argc && argv[i + 1][0] != '-') traceCount = std::atol(argv[++i]);
+        else if (arg == "--trace-frames" && i + 2 < argc) {
+            traceFirst = std::atol(argv[++i]);
+            traceLast = std::atol(argv[++i]);
         } else {
             std::fprintf(stderr, "bot_run_bench: unknown argument '%s'\n", arg.c_str());
             return 2;
@@ -130,7 +133,16 @@ int main(int argc, char** argv) {
     engine::FrameTimes costs, mainThread;
     bool uncovered = false;
     long number = 0;
+    if (traceLast >= traceFirst) {
+        void* warm[4];
+        backtrace(warm, 4);  // the first backtrace loads the unwinder; keep that out of the trace
+        tracesLeft = 20000;
+    }
     for (;;) {
+        if (number + 1 >= traceFirst && number + 1 <= traceLast) {
+            std::fprintf(stderr, "--- frame %ld ---\n", number + 1);
+            tracing = true;
+        }
         const long before = allocationCount.load();
         const double threadBefore = ThreadMilliseconds();
         const auto start = std::chrono::steady_clock::now();
@@ -138,22 +150,19 @@ int main(int argc, char** argv) {
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const double thread = ThreadMilliseconds() - threadBefore;
         const long made = allocationCount.load() - before;
+        tracing = false;
         ++number;
         if (!more) break;
         if (!uncovered) {
             const SceneFaderContoller* fader = engine::FindObjectOfType<SceneFaderContoller>();
             uncovered = runtime.LoadedSceneCount() == 2 && fader && !fader->IsInputBlocked();
-            if (uncovered) {
-                std::printf("the first uncover after frame %ld\n", number);
-                tracesLeft = traceCount;
-            }
+            if (uncovered) std::printf("the first uncover after frame %ld\n", number);
             continue;
         }
         played.push_back({number, ms, made});
         costs.Add(ms);
         mainThread.Add(thread);
     }
-    tracesLeft = 0;
 
     long allocations = 0, framesWith = 0;
     for (const Frame& f : played) {

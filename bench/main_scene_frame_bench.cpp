@@ -7,7 +7,7 @@
 //
 //   main_scene_frame_bench [--frames N] [--content DIR] [--without-screens] [--no-warm]
 //                          [--quality as-built|high|low|all] [--submit-interval N]
-//                          [--reference] [--trace-allocations] [--levels N]
+//                          [--reference] [--trace-allocations] [--levels N] [--level N]
 //
 // --without-screens switches the screen canvases off after the load, to show their share.
 // --no-warm skips Renderer::Warm(), to show what the first frames pay without it.
@@ -18,6 +18,7 @@
 // full-screen layers, each lit per pixel and fogged, with nothing else. Timed side by side with
 // the game's frames, the ratio of the two is a figure the machine's load disturbs far less.
 // --levels N times levels 1 to N one after another, each loaded as the game loads the next one.
+// --level N times level N alone (loaded as the game loads the next one, after the first).
 // --trace-allocations prints the call stack of every allocation of a few timed frames
 // (addresses; feed them to addr2line -Cfe <this program>).
 
@@ -46,6 +47,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiDrawList.h"
 #include "game/content/SceneList.h"
 #include "game/core/GameC.h"
 #include "game/core/SLS.h"
@@ -181,6 +183,8 @@ struct Run {
     engine::FrameTimes ratio;      // each frame's cost over the reference frame after it
     long allocations = 0;
     long mostAllocations = 0;
+    std::size_t uiBatches = 0, uiTriangles = 0;  // what the screens draw, after the timed frames
+    double uiBuildMs = 0.0;
     engine::RenderStats last;
 };
 
@@ -234,6 +238,15 @@ void TimeFrames(engine::AppShell& shell, long count, ReferenceLayers* reference,
         }
     }
     run.last = renderer.Stats();
+    {
+        engine::UiDrawList ui;
+        engine::BuildUiDrawList(ui);  // the first build grows the lists
+        const double before = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        engine::BuildUiDrawList(ui);
+        run.uiBuildMs = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - before;
+        run.uiBatches = ui.batches.size();
+        run.uiTriangles = ui.indices.size() / 3;
+    }
     renderer.SetPassTiming(true);
     for (long i = 0; i < std::max(count / 2, 1L); ++i) {
         shell.RunFrame();
@@ -265,6 +278,8 @@ void Print(const Run& run, long count) {
         std::printf(" %s %.2f", engine::RenderPassName(static_cast<RenderPassKind>(p)),
                     run.passes[static_cast<std::size_t>(p)].Median());
     std::printf(" | sum %.2f\n", run.passSums.Median());
+    std::printf("  the screens: %zu batches, %zu triangles, built in %.3f ms (layout and triangles, without drawing)\n",
+                run.uiBatches, run.uiTriangles, run.uiBuildMs);
     std::printf("  allocations per frame: mean %.1f, most %ld\n",
                 count > 0 ? static_cast<double>(run.allocations) / static_cast<double>(count) : 0.0, run.mostAllocations);
 }
@@ -274,6 +289,7 @@ void Print(const Run& run, long count) {
 int main(int argc, char** argv) {
     long frames = 200;
     long levels = 1;
+    long firstLevel = 1;
     bool withoutScreens = false;
     bool warm = true;
     bool traceAllocations = false;
@@ -290,6 +306,7 @@ int main(int argc, char** argv) {
         else if (arg == "--reference") withReference = true;
         else if (arg == "--frames" && i + 1 < argc) frames = std::atol(argv[++i]);
         else if (arg == "--levels" && i + 1 < argc) levels = std::max(1L, std::atol(argv[++i]));
+        else if (arg == "--level" && i + 1 < argc) firstLevel = levels = std::max(1L, std::atol(argv[++i]));
         else if (arg == "--content" && i + 1 < argc) content = argv[++i];
         else if (arg == "--quality" && i + 1 < argc) quality = argv[++i];
         else if (arg == "--submit-interval" && i + 1 < argc) submitInterval = std::atol(argv[++i]);
@@ -334,7 +351,8 @@ int main(int argc, char** argv) {
     if (withoutScreens)
         for (engine::Canvas* canvas : engine::Canvas::RootCanvases()) canvas->GetGameObject().SetActive(false);
 
-    std::printf("main scene over levels 1 to %ld at 720 x 1280, %ld frames per run%s\n", levels, frames, withoutScreens ? ", screens off" : "");
+    std::printf("main scene over levels %ld to %ld at 720 x 1280, %ld frames per run%s\n", firstLevel, levels, frames,
+                withoutScreens ? ", screens off" : "");
     std::printf("warm-up %.1f ms; the uncover %.1f ms after the start; the frame handed to the driver in parts of %d draws (0: whole)\n",
                 warmCost, toUncover, renderer.SubmitInterval());
     std::printf("%s\n", loading.Summary("frames to the uncover").c_str());
@@ -359,7 +377,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> qualities;
     if (quality == "all") qualities = {"as-built", "high", "low"};
     else qualities = {quality};
-    for (long level = 1; level <= levels; ++level) {
+    for (long level = firstLevel; level <= levels; ++level) {
         if (level > 1) {
             // The next level as the game loads it: behind the cover, from the saved level number.
             if (SaveLoadData* data = SLS::Data()) data->Game.Level.SetValue(static_cast<int>(level));
