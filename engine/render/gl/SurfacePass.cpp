@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/GameObject.h"
@@ -33,6 +34,20 @@ glm::vec3 LightOf(const glm::vec3& worldNormal, const LightingState& l) {
     const glm::vec3 n = glm::normalize(worldNormal);
     const float ndl = std::max(glm::dot(n, l.sunToLight), 0.0f);
     return l.ambient + l.sunColor * ndl;
+}
+
+// The mesh a batch draws for `r`: the base of a stretched copy (with the stretch in the placement,
+// see Placement), so that boxes of every size go in one batch; else its own.
+const engine::Mesh& BatchedMesh(const MeshRenderer& r) {
+    const auto& scaled = r.Mesh()->ScaledFrom();
+    return scaled ? *scaled->base : *r.Mesh();
+}
+
+// Where a batch places the mesh of `r` (BatchedMesh).
+glm::mat4 BatchedPlacement(const MeshRenderer& r) {
+    const glm::mat4& model = r.GetTransform().LocalToWorld();
+    const auto& scaled = r.Mesh()->ScaledFrom();
+    return scaled ? glm::scale(model, scaled->scale) : model;
 }
 
 // One sub-mesh's triangles with the program and state already set, counted in the stats.
@@ -246,12 +261,12 @@ void SurfacePass::PrepareBatches() {
 }
 
 SurfacePass::BatchKey SurfacePass::KeyOf(const Item& item, bool mirrored) {
-    return std::make_tuple(reinterpret_cast<std::uintptr_t>(item.renderer->Mesh().get()), item.subMesh, item.variant.Index(),
+    return std::make_tuple(reinterpret_cast<std::uintptr_t>(&BatchedMesh(*item.renderer)), item.subMesh, item.variant.Index(),
                            item.material->Cull() == CullMode::Off, mirrored, static_cast<int>(item.material->Blend()));
 }
 
 std::size_t SurfacePass::AddRecord(const Item& item) {
-    const glm::mat4& model = item.renderer->GetTransform().LocalToWorld();
+    const glm::mat4 model = BatchedPlacement(*item.renderer);
     const glm::mat3 normalMatrix = item.variant.lit ? glm::transpose(glm::inverse(glm::mat3(model))) : glm::mat3(1.0f);
     return stream.Add(model, normalMatrix, item.material->Color(), glm::vec3(item.material->EmissionColor()));
 }
@@ -288,7 +303,7 @@ void SurfacePass::PrepareTransparentRuns() {
 
 void SurfacePass::DrawRun(const Item& item, const Run& run, const ViewState& view, FrameContext& frame) {
     if (!Use(item.variant, view, frame.lighting)) return;
-    const engine::Mesh& mesh = *item.renderer->Mesh();
+    const engine::Mesh& mesh = BatchedMesh(*item.renderer);
     glFrontFace(glm::determinant(glm::mat3(item.renderer->GetTransform().LocalToWorld())) < 0.0f ? GL_CCW : GL_CW);
     if (item.material->Cull() == CullMode::Off) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);

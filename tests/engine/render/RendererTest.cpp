@@ -291,12 +291,21 @@ TEST_F(RendererTest, CopiesOfOneMeshDrawTogetherAndLookAsSeparateMeshesDo) {
                            {{-1, -2, 0}, {0, 1, 0, 0.5f}, {1, 1, 2}, {0, 0, 0, 1}},
                            {{1, -2, 0}, {0, 0, 1, 0.5f}, {1, 1, 1}, {0, 0, 0, 1}},
                            {{3, -2, 0}, {1, 1, 1, 0.5f}, {1, 1, 1}, {0, 0, 0, 1}}};
-    auto place = [&](bool oneMesh) {
+    // How the copies get their meshes: one shared, a separate one each (boxes the renderer does
+    // not know for stretched unit boxes), or boxes built at each copy's size with no scale.
+    enum class Meshes { Shared, Separate, Sized };
+    auto place = [&](Meshes meshes) {
         const std::shared_ptr<engine::Mesh> shared = engine::Shapes::Box({1, 1, 1});
         std::vector<GameObject*> made;
         for (const Copy& c : copies) {
-            MeshRenderer* r = Object(oneMesh ? shared : engine::Shapes::Box({1, 1, 1}), c.at, c.color, engine::ShaderKind::Lit);
-            r->GetTransform().SetLocalScale(c.scale);
+            std::shared_ptr<engine::Mesh> mesh = shared;
+            if (meshes == Meshes::Separate) {
+                mesh = engine::Shapes::Box({1, 1, 1});
+                mesh->SetTriangles(std::vector<std::uint32_t>(mesh->Indices()));  // forgets that it is a stretched unit box
+            }
+            if (meshes == Meshes::Sized) mesh = engine::Shapes::Box(c.scale);
+            MeshRenderer* r = Object(mesh, c.at, c.color, engine::ShaderKind::Lit);
+            if (meshes != Meshes::Sized) r->GetTransform().SetLocalScale(c.scale);
             r->GetTransform().SetRotation(glm::quat(glm::vec3(0.4f, c.at.x * 0.2f, 0.0f)));
             if (c.color.a < 1.0f) r->Material()->SetBlend(engine::BlendMode::Transparent);
             r->Material()->SetEmissionColor(c.glow);
@@ -307,11 +316,17 @@ TEST_F(RendererTest, CopiesOfOneMeshDrawTogetherAndLookAsSeparateMeshesDo) {
         for (GameObject* go : made) go->SetActive(false);
         return std::make_pair(frame, draws);
     };
-    const auto [separate, separateDraws] = place(false);
-    const auto [together, togetherDraws] = place(true);
+    const auto [separate, separateDraws] = place(Meshes::Separate);
+    const auto [together, togetherDraws] = place(Meshes::Shared);
     EXPECT_EQ(together.rgba, separate.rgba);
     EXPECT_NE(together.rgba, Frames().rgba) << "the copies show";
     EXPECT_EQ(separateDraws - togetherDraws, 6) << "one draw for the four opaque copies, one for the four see-through ones";
+    // Boxes of different sizes are stretched copies of one unit box: they batch as well.
+    const auto [sized, sizedDraws] = place(Meshes::Sized);
+    EXPECT_EQ(sizedDraws, togetherDraws);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < sized.rgba.size(); ++i) differing += std::abs(int(sized.rgba[i]) - int(separate.rgba[i])) > 1;
+    EXPECT_EQ(differing, 0u);
 }
 
 // Handing the driver the frame in parts is only about when it works: not one pixel may differ.
