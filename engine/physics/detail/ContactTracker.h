@@ -51,6 +51,8 @@ public:
     void QueueEndPairsOf(ColliderRecord& c);
     /// Takes the queued events, exits before enters.
     std::vector<ContactEvent> TakeEvents();
+    /// The same into `out` (emptied first), whose storage is kept by the caller.
+    void TakeEvents(std::vector<ContactEvent>& out);
     /// Sends one event to the components of both sides (skipped when it has gone stale).
     void Deliver(ContactEvent& e);
     /// The pair with `key`, or nullptr.
@@ -68,6 +70,7 @@ private:
     std::unordered_map<PairKey, PairState, PairKeyHash> pairs;
     std::vector<ContactEvent> enters;
     std::vector<ContactEvent> exits;
+    std::vector<PairKey> endedScratch;  // Collect's, kept so that a step allocates nothing
     std::uint64_t step = 0;
     std::size_t seenThisStep = 0;  // pairs touched in the running Collect
     std::uint64_t nextGeneration = 1;

@@ -263,6 +263,7 @@ void WorldImpl::AddCollider(Collider& collider) {
     c.owner = &collider.GetGameObject();
     c.id = collider.InstanceId();
     c.isTrigger = collider.IsTrigger();
+    c.pairs.reserve(4);  // room for its first contacts, made now rather than when they come
     c.layer = collider.GetGameObject().Layer() & 31;
     c.index = colliders.size();
     collider.record = &c;
