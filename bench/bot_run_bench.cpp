@@ -32,6 +32,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/AppShell.h"
 #include "engine/platform/FrameTimes.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/Renderer.h"
 #include "game/bot/RunObjects.h"
 #include "game/content/SceneList.h"
@@ -80,7 +81,28 @@ struct Frame {
     long number = 0;  // counted from 1, as the trace counts them
     double ms = 0.0;
     long allocations = 0;
+    int particles = 0;
+    bool covered = false;  // under a cover (a level loading), not in play
 };
+
+// The figures of some of the frames.
+void PrintFigures(const char* what, const std::vector<Frame>& frames) {
+    engine::FrameTimes costs;
+    long allocations = 0, framesWith = 0;
+    for (const Frame& f : frames) {
+        costs.Add(f.ms);
+        allocations += f.allocations;
+        framesWith += f.allocations > 0;
+    }
+    const double median = costs.Median();
+    long overTwice = 0;
+    for (const Frame& f : frames) overTwice += f.ms > 2.0 * median;
+    std::printf("  %s, %zu frames: median %.2f ms, 99th percentile %.2f ms (%.2fx the median), worst %.2f ms (%.2fx); "
+                "%ld frames over 2x the median; allocations %.2f per frame, in %ld frames\n",
+                what, frames.size(), median, costs.Percentile(0.99), median > 0 ? costs.Percentile(0.99) / median : 0.0,
+                costs.Worst(), median > 0 ? costs.Worst() / median : 0.0, overTwice,
+                frames.empty() ? 0.0 : static_cast<double>(allocations) / static_cast<double>(frames.size()), framesWith);
+}
 
 }  // namespace
 
@@ -130,7 +152,7 @@ int main(int argc, char** argv) {
 
     std::vector<Frame> played;
     played.reserve(40000);
-    engine::FrameTimes costs, mainThread;
+    engine::FrameTimes mainThread;
     bool uncovered = false;
     long number = 0;
     if (traceLast >= traceFirst) {
@@ -153,40 +175,36 @@ int main(int argc, char** argv) {
         tracing = false;
         ++number;
         if (!more) break;
+        const SceneFaderContoller* fader = engine::FindObjectOfType<SceneFaderContoller>();
+        const bool covered = !fader || fader->IsInputBlocked() || runtime.LoadedSceneCount() != 2;
         if (!uncovered) {
-            const SceneFaderContoller* fader = engine::FindObjectOfType<SceneFaderContoller>();
-            uncovered = runtime.LoadedSceneCount() == 2 && fader && !fader->IsInputBlocked();
+            uncovered = !covered;
             if (uncovered) std::printf("the first uncover after frame %ld\n", number);
             continue;
         }
-        played.push_back({number, ms, made});
-        costs.Add(ms);
+        const engine::Renderer* renderer = shell.GetRenderer();
+        played.push_back({number, ms, made, renderer ? renderer->Stats().particles : 0, covered});
         mainThread.Add(thread);
     }
 
-    long allocations = 0, framesWith = 0;
-    for (const Frame& f : played) {
-        allocations += f.allocations;
-        framesWith += f.allocations > 0;
-    }
-    const double median = costs.Median();
-    long overTwice = 0;
-    for (const Frame& f : played) overTwice += f.ms > 2.0 * median;
     std::printf("bot run over levels 1 to %ld, seed %ld, 720 x 1280: %zu frames after the first uncover\n", levels, seed,
                 played.size());
-    std::printf("  frame cost: median %.2f ms, 99th percentile %.2f ms (%.2fx the median), worst %.2f ms (%.2fx); "
-                "%ld frames over 2x the median\n",
-                median, costs.Percentile(0.99), median > 0 ? costs.Percentile(0.99) / median : 0.0, costs.Worst(),
-                median > 0 ? costs.Worst() / median : 0.0, overTwice);
+    PrintFigures("every frame after the first uncover", played);
+    std::vector<Frame> inPlay;
+    for (const Frame& f : played)
+        if (!f.covered) inPlay.push_back(f);
+    PrintFigures("the frames in play (no cover)", inPlay);
     std::printf("  main thread CPU per frame: median %.2f ms, 90th percentile %.2f ms, worst %.2f ms\n", mainThread.Median(),
                 mainThread.Percentile(0.9), mainThread.Worst());
-    std::printf("  allocations: %ld in all, %.2f per frame, in %ld frames\n", allocations,
-                played.empty() ? 0.0 : static_cast<double>(allocations) / static_cast<double>(played.size()), framesWith);
+    int mostParticles = 0;
+    for (const Frame& f : played) mostParticles = std::max(mostParticles, f.particles);
+    std::printf("  most particles drawn in a frame: %d\n", mostParticles);
     std::vector<Frame> byCost = played;
     std::sort(byCost.begin(), byCost.end(), [](const Frame& a, const Frame& b) { return a.ms > b.ms; });
     std::printf("  costliest frames:");
     for (std::size_t i = 0; i < std::min<std::size_t>(10, byCost.size()); ++i)
-        std::printf(" %ld (%.1f ms, %ld allocations)", byCost[i].number, byCost[i].ms, byCost[i].allocations);
+        std::printf(" %ld (%.1f ms, %ld allocations, %d particles%s)", byCost[i].number, byCost[i].ms, byCost[i].allocations,
+                    byCost[i].particles, byCost[i].covered ? ", covered" : "");
     std::printf("\n");
     std::vector<Frame> byAllocations = played;
     std::sort(byAllocations.begin(), byAllocations.end(), [](const Frame& a, const Frame& b) { return a.allocations > b.allocations; });
