@@ -7,7 +7,7 @@
 //
 //   main_scene_frame_bench [--frames N] [--content DIR] [--without-screens] [--no-warm]
 //                          [--quality as-built|high|low|all] [--submit-interval N]
-//                          [--reference] [--trace-allocations] [--levels N] [--level N]
+//                          [--reference] [--trace-allocations] [--levels N] [--level N] [--no-shadows]
 //
 // --without-screens switches the screen canvases off after the load, to show their share.
 // --no-warm skips Renderer::Warm(), to show what the first frames pay without it.
@@ -19,6 +19,7 @@
 // the game's frames, the ratio of the two is a figure the machine's load disturbs far less.
 // --levels N times levels 1 to N one after another, each loaded as the game loads the next one.
 // --level N times level N alone (loaded as the game loads the next one, after the first).
+// --no-shadows caps the sun's shadows to none after the quality is set, to show their share.
 // --trace-allocations prints the call stack of every allocation of a few timed frames
 // (addresses; feed them to addr2line -Cfe <this program>).
 
@@ -43,6 +44,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/AppShell.h"
 #include "engine/platform/FrameTimes.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -293,6 +296,7 @@ int main(int argc, char** argv) {
     bool withoutScreens = false;
     bool warm = true;
     bool traceAllocations = false;
+    bool noShadows = false;
     long submitInterval = -1;  // the renderer's own choice
     bool withReference = false;
     std::string quality = "all";
@@ -304,6 +308,7 @@ int main(int argc, char** argv) {
         else if (arg == "--no-warm") warm = false;
         else if (arg == "--trace-allocations") traceAllocations = true;
         else if (arg == "--reference") withReference = true;
+        else if (arg == "--no-shadows") noShadows = true;
         else if (arg == "--frames" && i + 1 < argc) frames = std::atol(argv[++i]);
         else if (arg == "--levels" && i + 1 < argc) levels = std::max(1L, std::atol(argv[++i]));
         else if (arg == "--level" && i + 1 < argc) firstLevel = levels = std::max(1L, std::atol(argv[++i]));
@@ -393,8 +398,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "main_scene_frame_bench: unknown quality '%s'\n", q.c_str());
                 return 2;
             }
+            if (noShadows) engine::RenderPipeline::SetShadowLimit(engine::LightShadows::None);
             Run run;
-            run.name = "level " + std::to_string(level) + " " + q;
+            run.name = "level " + std::to_string(level) + " " + q + (noShadows ? " without shadows" : "");
             TimeFrames(shell, frames, withReference ? &reference : nullptr, run);
             Print(run, frames);
         }

@@ -91,11 +91,7 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
         return;
     }
     // Walked in place rather than listed: playing an effect allocates nothing.
-    GetGameObject().VisitTree(true, [&](const GameObject& go) {
-        for (const auto& c : go.Components())
-            if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) f(*p);
-        return true;
-    });
+    GetGameObject().ForEachComponentInChildren<ParticleSystem>(true, [&](ParticleSystem* p) { f(*p); });
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -63,7 +63,7 @@ PairState* ContactTracker::Touch(ColliderRecord* c0, ColliderRecord* c1, bool tr
     s.trigger = trigger;
     s.seenStep = step;
     s.enterStep = step;
-    ContactEvent e;
+    ContactEvent e(&pool);
     e.enter = true;
     e.trigger = trigger;
     e.key = key;

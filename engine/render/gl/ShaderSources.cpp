@@ -243,50 +243,63 @@ out vec4 fragColor;
 void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
 
-const char* const SpriteVertex = R"(#version 330 core
+// The sprite programs are compiled once per texture kind and fog mode (SpriteBatch.cpp puts the
+// #version line and the #defines in front), for the same reason as the surface programs.
+// ALPHA_TEXTURE: 0 colour, 1 coverage in red, 2 signed distance in red (glyph atlases);
+// FOG: 0 off, 1 linear, 2 exponential, 3 exponential squared.
+const char* const SpriteVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
 out vec2 vUv;
 out vec4 vColor;
+#if FOG > 0
 out vec3 vWorldPos;
+#endif
 void main() {
     vUv = aUv;
     vColor = aColor;
+#if FOG > 0
     vWorldPos = aPosition;
+#endif
     gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
 
-const char* const SpriteFragment = R"(#version 330 core
+const char* const SpriteFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in vec3 vWorldPos;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
-uniform int uAlphaTexture;        // 0 colour, 1 coverage in red, 2 signed distance in red (glyph atlases)
-uniform int uFogMode;
+#if FOG > 0
+in vec3 vWorldPos;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 uniform vec3 uCameraPos;
+#endif
 out vec4 fragColor;
 void main() {
     vec4 t = texture(uMainTex, vUv);
-    if (uAlphaTexture == 1) t = vec4(1.0, 1.0, 1.0, t.r);
-    if (uAlphaTexture == 2) {
-        float w = max(fwidth(t.r), 1e-4);
-        t = vec4(1.0, 1.0, 1.0, smoothstep(0.5 - w, 0.5 + w, t.r));
-    }
+#if ALPHA_TEXTURE == 1
+    t = vec4(1.0, 1.0, 1.0, t.r);
+#elif ALPHA_TEXTURE == 2
+    float w = max(fwidth(t.r), 1e-4);
+    t = vec4(1.0, 1.0, 1.0, smoothstep(0.5 - w, 0.5 + w, t.r));
+#endif
     vec4 c = t * vColor * uColor;
-    if (uFogMode > 0) {
-        float d = length(vWorldPos - uCameraPos);
-        float f;
-        if (uFogMode == 1) f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
-        else if (uFogMode == 2) f = exp(-uFogParams.x * d);
-        else { float k = uFogParams.x * d; f = exp(-k * k); }
-        c.rgb = mix(uFogColor, c.rgb, clamp(f, 0.0, 1.0));
-    }
+#if FOG > 0
+    float d = length(vWorldPos - uCameraPos);
+#if FOG == 1
+    float f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
+#elif FOG == 2
+    float f = exp(-uFogParams.x * d);
+#else
+    float k = uFogParams.x * d;
+    float f = exp(-k * k);
+#endif
+    c.rgb = mix(uFogColor, c.rgb, clamp(f, 0.0, 1.0));
+#endif
     fragColor = c;
 }
 )";
