@@ -20,7 +20,7 @@
 // --levels N times levels 1 to N one after another, each loaded as the game loads the next one.
 // --level N times level N alone (loaded as the game loads the next one, after the first).
 // --no-shadows caps the sun's shadows to none after the quality is set, to show their share.
-// --trace-allocations prints the call stack of every allocation of a few timed frames
+// --trace-allocations prints the call stack of every allocation of three frames after each level's uncover
 // (addresses; feed them to addr2line -Cfe <this program>).
 
 #include <GL/glew.h>
@@ -363,13 +363,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", loading.Summary("frames to the uncover").c_str());
     std::printf("%s\n", loadingRender.Summary("their render steps").c_str());
 
-    if (traceAllocations) {
-        TraceAllocation(0);  // the first backtrace loads the unwinder; keep that out of the trace
-        std::fprintf(stderr, "--- allocations of three frames after the uncover ---\n");
-        tracing = true;
-        for (int i = 0; i < 3; ++i) shell.RunFrame();
-        tracing = false;
-    }
+    if (traceAllocations) TraceAllocation(0);  // the first backtrace loads the unwinder; keep that out of the trace
 
     ReferenceLayers reference;
     if (withReference && !reference.Build()) {
@@ -390,6 +384,12 @@ int main(int argc, char** argv) {
             engine::FrameTimes cover, coverRender;
             RunToUncover(shell, runtime, true, cover, coverRender);
             if (PerfomanceOptimizator* optimizer = engine::FindObjectOfType<PerfomanceOptimizator>()) engine::Destroy(optimizer);
+        }
+        if (traceAllocations) {
+            std::fprintf(stderr, "--- allocations of three frames after the uncover of level %ld ---\n", level);
+            tracing = true;
+            for (int i = 0; i < 3; ++i) shell.RunFrame();
+            tracing = false;
         }
         for (const std::string& q : qualities) {
             if (q == "high") engine::ApplyRenderQuality(engine::RenderQuality::High());
