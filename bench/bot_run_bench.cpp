@@ -12,20 +12,18 @@
 // 20,000), each frame's after a line "--- frame N ---" (addresses; feed them to
 // addr2line -Cfie <this program>).
 
-#include <execinfo.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "CountedAllocations.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -38,35 +36,6 @@
 #include "game/content/SceneList.h"
 #include "game/ui/SceneFaderContoller.h"
 
-namespace {
-std::atomic<long> allocationCount{0};
-std::atomic<long> tracesLeft{0};
-std::atomic<bool> tracing{false};
-
-// Prints the stack of one allocation to stderr without allocating.
-void TraceAllocation(std::size_t size) {
-    if (tracesLeft.fetch_sub(1) <= 0) return;
-    tracing = false;  // no tracing of what the tracing does
-    void* frames[28];
-    const int depth = backtrace(frames, 28);
-    char line[64];
-    const int n = std::snprintf(line, sizeof line, "allocation of %zu bytes:\n", size);
-    if (write(STDERR_FILENO, line, static_cast<std::size_t>(n)) < 0) return;
-    backtrace_symbols_fd(frames + 2, depth - 2, STDERR_FILENO);
-    tracing = true;
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (tracing.load(std::memory_order_relaxed)) TraceAllocation(size);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// Kept out of line: inlined next to a standard container, the pairing of new and free reads to
-// the compiler as a mismatch.
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -156,23 +125,22 @@ int main(int argc, char** argv) {
     bool uncovered = false;
     long number = 0;
     if (traceLast >= traceFirst) {
-        void* warm[4];
-        backtrace(warm, 4);  // the first backtrace loads the unwinder; keep that out of the trace
-        tracesLeft = 20000;
+        counted::LoadUnwinder();
+        counted::tracesLeft = 20000;
     }
     for (;;) {
         if (number + 1 >= traceFirst && number + 1 <= traceLast) {
             std::fprintf(stderr, "--- frame %ld ---\n", number + 1);
-            tracing = true;
+            counted::tracing = true;
         }
-        const long before = allocationCount.load();
+        const long before = counted::allocations.load();
         const double threadBefore = ThreadMilliseconds();
         const auto start = std::chrono::steady_clock::now();
         const bool more = shell.RunFrame();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const double thread = ThreadMilliseconds() - threadBefore;
-        const long made = allocationCount.load() - before;
-        tracing = false;
+        const long made = counted::allocations.load() - before;
+        counted::tracing = false;
         ++number;
         if (!more) break;
         const SceneFaderContoller* fader = engine::FindObjectOfType<SceneFaderContoller>();

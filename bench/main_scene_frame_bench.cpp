@@ -24,21 +24,18 @@
 // (addresses; feed them to addr2line -Cfe <this program>).
 
 #include <GL/glew.h>
-#include <execinfo.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CountedAllocations.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
@@ -57,33 +54,6 @@
 #include "game/services/PerfomanceOptimizator.h"
 #include "game/ui/SceneFaderContoller.h"
 
-namespace {
-std::atomic<long> allocationCount{0};
-std::atomic<bool> tracing{false};
-
-// Prints the stack of one allocation to stderr without allocating.
-void TraceAllocation(std::size_t size) {
-    tracing = false;  // no tracing of what the tracing does
-    void* frames[24];
-    const int depth = backtrace(frames, 24);
-    char line[64];
-    const int n = std::snprintf(line, sizeof line, "allocation of %zu bytes:\n", size);
-    if (write(STDERR_FILENO, line, static_cast<std::size_t>(n)) < 0) return;
-    backtrace_symbols_fd(frames + 2, depth - 2, STDERR_FILENO);
-    tracing = true;
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (tracing.load(std::memory_order_relaxed)) TraceAllocation(size);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// Kept out of line: inlined next to a standard container, the pairing of new and free reads to
-// the compiler as a mismatch.
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -218,7 +188,7 @@ void TimeFrames(engine::AppShell& shell, long count, ReferenceLayers* reference,
     engine::Renderer& renderer = *shell.GetRenderer();
     renderer.SetPassTiming(false);
     for (long i = 0; i < count; ++i) {
-        const long allocationsBefore = allocationCount.load();
+        const long allocationsBefore = counted::allocations.load();
         const double cpuBefore = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         const double threadBefore = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const auto start = std::chrono::steady_clock::now();
@@ -226,7 +196,7 @@ void TimeFrames(engine::AppShell& shell, long count, ReferenceLayers* reference,
         const double cost = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const double cpu = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
         const double thread = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
-        const long made = allocationCount.load() - allocationsBefore;
+        const long made = counted::allocations.load() - allocationsBefore;
         // The figures are stored after the count, so that the bench's own lists stay out of it.
         run.frames.Add(cost);
         run.cpu.Add(cpu);
@@ -363,7 +333,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", loading.Summary("frames to the uncover").c_str());
     std::printf("%s\n", loadingRender.Summary("their render steps").c_str());
 
-    if (traceAllocations) TraceAllocation(0);  // the first backtrace loads the unwinder; keep that out of the trace
+    if (traceAllocations) counted::LoadUnwinder();
 
     ReferenceLayers reference;
     if (withReference && !reference.Build()) {
@@ -387,9 +357,9 @@ int main(int argc, char** argv) {
         }
         if (traceAllocations) {
             std::fprintf(stderr, "--- allocations of three frames after the uncover of level %ld ---\n", level);
-            tracing = true;
+            counted::tracing = true;
             for (int i = 0; i < 3; ++i) shell.RunFrame();
-            tracing = false;
+            counted::tracing = false;
         }
         for (const std::string& q : qualities) {
             if (q == "high") engine::ApplyRenderQuality(engine::RenderQuality::High());

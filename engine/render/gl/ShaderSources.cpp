@@ -8,6 +8,29 @@ namespace engine::gl::shaders {
 // LIT: sun and ambient; SHADOWS: 0 none, 1 hard, 2 soft; FOG: 0 off, 1 linear, 2 exponential,
 // 3 exponential squared; EMISSION: an added colour; TEXTURE: the main texture; LIGHT_GIVEN: (lit,
 // no shadows) the light of the whole draw in one uniform instead of from the normal per pixel.
+// Fog by distance to the camera, put in front of the fragment programs' bodies (after the
+// #defines): FOG 0 off, 1 linear, 2 exponential, 3 exponential squared.
+const char* const Fog = R"(
+#if FOG > 0
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;          // density, start, end
+uniform vec3 uCameraPos;
+// `rgb` at `worldPos` as the camera sees it through the fog.
+vec3 Fogged(vec3 rgb, vec3 worldPos) {
+    float d = length(worldPos - uCameraPos);
+#if FOG == 1
+    float f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
+#elif FOG == 2
+    float f = exp(-uFogParams.x * d);
+#else
+    float k = uFogParams.x * d;
+    float f = exp(-k * k);
+#endif
+    return mix(uFogColor, rgb, clamp(f, 0.0, 1.0));
+}
+#endif
+)";
+
 const char* const SurfaceVertex = R"(
 #define WORLD_POSITION (FOG > 0)
 layout(location = 0) in vec3 aPosition;
@@ -99,11 +122,6 @@ uniform float uShadowTexel;
 #if EMISSION
 flat in vec3 vEmission;
 #endif
-#if FOG > 0
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;          // density, start, end
-uniform vec3 uCameraPos;
-#endif
 out vec4 fragColor;
 
 #if LIT && SHADOWS > 0
@@ -151,16 +169,7 @@ void main() {
     rgb += vEmission;
 #endif
 #if FOG > 0
-    float d = length(vWorldPos - uCameraPos);
-#if FOG == 1
-    float f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
-#elif FOG == 2
-    float f = exp(-uFogParams.x * d);
-#else
-    float k = uFogParams.x * d;
-    float f = exp(-k * k);
-#endif
-    rgb = mix(uFogColor, rgb, clamp(f, 0.0, 1.0));
+    rgb = Fogged(rgb, vWorldPos);
 #endif
     fragColor = vec4(rgb, albedo.a);
 }
@@ -274,9 +283,6 @@ uniform sampler2D uMainTex;
 uniform vec4 uColor;
 #if FOG > 0
 in vec3 vWorldPos;
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;
-uniform vec3 uCameraPos;
 #endif
 out vec4 fragColor;
 void main() {
@@ -289,16 +295,7 @@ void main() {
 #endif
     vec4 c = t * vColor * uColor;
 #if FOG > 0
-    float d = length(vWorldPos - uCameraPos);
-#if FOG == 1
-    float f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
-#elif FOG == 2
-    float f = exp(-uFogParams.x * d);
-#else
-    float k = uFogParams.x * d;
-    float f = exp(-k * k);
-#endif
-    c.rgb = mix(uFogColor, c.rgb, clamp(f, 0.0, 1.0));
+    c.rgb = Fogged(c.rgb, vWorldPos);
 #endif
     fragColor = c;
 }

@@ -25,7 +25,7 @@ SpriteBatch::Program* SpriteBatch::Use(TextureKind kind, int fogMode) {
         const std::string defines = "#version 330 core\n#define ALPHA_TEXTURE " + std::to_string(k) + "\n#define FOG " +
                                     std::to_string(index % FogModes) + "\n";
         const std::string vertex = defines + shaders::SpriteVertex;
-        const std::string fragment = defines + shaders::SpriteFragment;
+        const std::string fragment = defines + shaders::Fog + shaders::SpriteFragment;
         const std::string name = "sprite variant " + std::to_string(index);
         if (built->program.Build(name.c_str(), vertex.c_str(), fragment.c_str())) {
             Program& p = *built;

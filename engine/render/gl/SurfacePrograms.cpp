@@ -7,7 +7,7 @@
 namespace engine::gl {
 
 namespace {
-std::string WithFeatures(const char* body, const SurfaceVariant& v) {
+std::string WithFeatures(const char* body, const SurfaceVariant& v, const char* prelude = "") {
     std::string source = "#version 330 core\n";
     source += "#define LIT " + std::to_string(v.lit ? 1 : 0) + "\n";
     source += "#define SHADOWS " + std::to_string(v.shadows) + "\n";
@@ -15,7 +15,7 @@ std::string WithFeatures(const char* body, const SurfaceVariant& v) {
     source += "#define EMISSION " + std::to_string(v.emission ? 1 : 0) + "\n";
     source += "#define TEXTURE " + std::to_string(v.texture ? 1 : 0) + "\n";
     source += "#define LIGHT_GIVEN " + std::to_string(v.lightGiven ? 1 : 0) + "\n";
-    return source + body;
+    return source + prelude + body;
 }
 }  // namespace
 
@@ -45,7 +45,7 @@ SurfaceProgram* SurfacePrograms::Get(const SurfaceVariant& variant) {
     if (failed[index]) return nullptr;
     auto built = std::make_unique<SurfaceProgram>();
     const std::string vertex = WithFeatures(shaders::SurfaceVertex, variant);
-    const std::string fragment = WithFeatures(shaders::SurfaceFragment, variant);
+    const std::string fragment = WithFeatures(shaders::SurfaceFragment, variant, shaders::Fog);
     const std::string name = "surface variant " + std::to_string(index);
     if (!built->program.Build(name.c_str(), vertex.c_str(), fragment.c_str())) {
         failed[index] = true;
