@@ -37,7 +37,7 @@ glm::vec3 LightOf(const glm::vec3& worldNormal, const LightingState& l) {
 }
 
 // The mesh a batch draws for `r`: the base of a stretched copy (with the stretch in the placement,
-// see Placement), so that boxes of every size go in one batch; else its own.
+// see BatchedPlacement), so that boxes of every size go in one batch; else its own.
 const engine::Mesh& BatchedMesh(const MeshRenderer& r) {
     const auto& scaled = r.Mesh()->ScaledFrom();
     return scaled ? *scaled->base : *r.Mesh();
