@@ -463,7 +463,7 @@ bool SurfacePass::Warm(const LightingState& lighting, GLuint hardShadowMap, GLui
     glDepthFunc(GL_LESS);
     for (int i = 0; i < SurfaceVariant::Count; ++i) {
         const SurfaceVariant v = SurfaceVariant::FromIndex(i);
-        if (v.lit && !v.emission && !draw(v, true)) return false;
+        if (v.Valid() && v.lit && !v.emission && !draw(v, true)) return false;
     }
     // The extra passes: the flat program blended, without depth writes, under each of their tests.
     if (!Use(SurfaceVariant{}, view, lighting)) return false;

@@ -261,7 +261,12 @@ TEST_F(RendererTest, WarmingUpLeavesNoTrace) {
     engine::Camera* cam = MakeCamera();
     Object(engine::Shapes::Box({2, 2, 2}), {0, 0, 0}, {1, 0, 1, 1});
     const engine::Image before = Frames();
+    // Every program it builds must compile: one that does not leaves its state cold.
+    int problems = 0;
+    engine::Log::SetSink([&](engine::LogLevel level, const std::string&) { problems += level >= engine::LogLevel::Warning; });
     GetRenderer().Warm();
+    engine::Log::SetSink(nullptr);
+    EXPECT_EQ(problems, 0);
     const engine::Image warmed = LastFrame();
     EXPECT_EQ(PixelAt(warmed, Width / 2, Height / 2), glm::ivec3(0)) << "the warm-up's own triangle is cleared away";
     const engine::Image after = Frames();
