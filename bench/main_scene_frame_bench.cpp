@@ -25,6 +25,7 @@
 
 #include <GL/glew.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -293,7 +294,9 @@ int main(int argc, char** argv) {
     }
 
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
-    const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "roadwreck-frame-bench";
+    // A folder of this run alone: two benches at once must not share (or remove) one save.
+    const std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("roadwreck-frame-bench-" + std::to_string(getpid()));
     std::filesystem::remove_all(dataDir);
     engine::Prefs::Open(dataDir);
     // The fonts' glyphs come from a cache kept between runs of the bench, as the game keeps
