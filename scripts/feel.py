@@ -168,14 +168,12 @@ def main():
     sweep = [Variant(f"sweep r{r} a{a:g} u{u}", release=r, aim=a, upgrades=(u, u, u))
              for r in (0.05, 0.3, 0.6, 0.96) for a in (low, low / 2, 0.0, high / 2, high) for u in (0, 10, 20)]
 
-    by_group = {"ends": sweep, "release": release_variants, "aim": [straight, aim_straight],
+    every = [straight, aim_straight] + upgrade_variants + release_variants + tap_variants + sweep
+    # "Every run ends" judges every variant; the other groups need only their own.
+    by_group = {"release": release_variants, "aim": [straight, aim_straight],
                 "upgrades": [straight] + upgrade_variants, "taps": tap_variants}
-    goal_variants = []
-    for group, variants in by_group.items():
-        if group in only:
-            goal_variants += [v for v in variants if v not in goal_variants]
-    if "ends" in only:  # every run ends counts every variant that ran
-        goal_variants = [straight, aim_straight] + upgrade_variants + release_variants + tap_variants + sweep
+    wanted = [v for g in only if g in by_group for v in by_group[g]]
+    goal_variants = every if "ends" in only else [v for v in every if v in wanted]
     jobs = [(v, s, count) for v in goal_variants for s in seeds]
     # The figure: 40 levels (the files in turn) for the bot that buys and for each named variant.
     bot = Variant("bot (buys upgrades)", buys=True)
