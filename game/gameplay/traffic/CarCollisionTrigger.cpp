@@ -39,12 +39,12 @@ void CarCollisionTrigger::OnTriggerEnter(engine::Collider& other) {
     if (!interactable || !Extensions::Includes(interactableMask, other.GetGameObject().Layer())) return;
     interactable = false;
     // The joints brace for the hit now, while no part can be touched yet: the wheel's mass and
-    // the speed its launch gave the drive decide how much of the car comes apart.
+    // the speed of its launch decide how much of the car comes apart.
     Car* own = car.Get();
     CarBreakable* breakable = own ? own->GetComponent<CarBreakable>() : nullptr;
     const Wheel* wheel = other.GetGameObject().GetComponentInParent<Wheel>();
     if (const engine::Rigidbody* body = wheel ? wheel->Body() : nullptr; body && breakable)
-        breakable->BraceForHit(body->Mass(), wheel->DriveSpeed());
+        breakable->BraceForHit(body->Mass(), wheel->HitSpeed());
     StartRoutine(ActivateRoutine());
 }
 

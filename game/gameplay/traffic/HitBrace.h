@@ -1,6 +1,6 @@
 #pragma once
 // How hard a hit a car's joints are braced for. A car's break forces are authored for a full
-// hit: a wheel of fullMass arriving at fullSpeed. A hit carrying less energy (a weak launch)
+// hit: a wheel of fullMass launched at fullSpeed. A hit carrying less energy (a weak launch)
 // leaves the joints stronger in proportion, so fewer parts come loose and fewer coins pay;
 // one carrying more (a heavier or faster wheel) leaves them weaker. The factor stays within
 // braceMinMax so the physics keeps the last word.

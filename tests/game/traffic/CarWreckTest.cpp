@@ -125,14 +125,14 @@ TEST_F(CarWreck, AWheelFromAWeakLaunchWrecksFewerPartsOfTheSameCarAtTheSameSpeed
     road->GetComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 400.0f});
     options.hitBrace = {28.0f, 25.0f, {0.35f, 3.0f}};
     const std::vector<CarAsset> kinds = {ShippedCars::Hatchback(), ShippedCars::Sedan()};
-    // The same physical hit; only the speed the launch gave the wheel's drive differs.
+    // The same physical hit; only the launch differs, and the drive's floor lends the weak one
+    // no strength.
     std::vector<Hit> hits;
-    std::vector<float> factors;
     for (const float launch : {28.0f, 14.0f}) {
         for (std::size_t i = 0; i < kinds.size(); ++i) {
             hits.push_back(Aim(kinds[i], -40.0f + 20.0f * static_cast<float>(hits.size()), 28.0f));
             auto* wheel = hits.back().wheel->GetGameObject().AddComponent<Wheel>();
-            wheel->minDriveSpeed = 0.0f;
+            wheel->minDriveSpeed = 22.0f;
             wheel->Body()->SetVelocity({0.0f, 0.0f, launch});
             wheel->Push();
             wheel->Body()->SetVelocity({0.0f, 0.0f, 28.0f});
