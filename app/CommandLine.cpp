@@ -101,6 +101,8 @@ const std::vector<Flag>& Flags() {
          }},
         {"--print-frame-times", nullptr, "time every frame (waiting for the GPU) and print median and worst",
          [](Options& o, const std::string&) -> std::optional<std::string> { o.printFrameTimes = true; return std::nullopt; }},
+        {"--print-startup", nullptr, "print how long the start took: to the first frame, to the first frame that takes input, and the first level's load",
+         [](Options& o, const std::string&) -> std::optional<std::string> { o.printStartup = true; return std::nullopt; }},
         {"--autoplay", nullptr, "the bot plays whole levels: aims, launches, taps, buys upgrades, continues",
          [](Options& o, const std::string&) -> std::optional<std::string> { o.autoplay = true; return std::nullopt; }},
         {"--levels", "N", "stop after N won levels",

@@ -23,6 +23,7 @@ struct Options {
     std::filesystem::path screenshot;  // write a PNG of one frame (empty: none)
     long screenshotFrame = -1;         // the frame to capture; -1: the last frame of a --frames run, else the first
     bool printFrameTimes = false;      // print the frame cost figures at the end
+    bool printStartup = false;         // print the start-up figures at the end
     std::filesystem::path inputScript; // input to play by frame number (empty: none)
     bool autoplay = false;             // the bot plays: launches, taps, buys upgrades, continues
     long levels = -1;                  // stop after this many won levels; -1 plays on

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "Paths.h"
 #include "ReplaySession.h"
 #include "RunExtras.h"
 #include "ScriptFile.h"
+#include "StartupFigures.h"
 #include "demo/DemoScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -25,6 +27,8 @@
 #include "game/content/ContentCheck.h"
 #include "engine/render/text/Font.h"
 #include "game/content/ContentError.h"
+#include "game/content/ContentFolder.h"
+#include "game/content/LevelLookReader.h"
 #include "game/content/SceneList.h"
 #include "game/core/EventTrace.h"
 
@@ -120,8 +124,10 @@ int RunGame(const Options& given, const char* argv0) {
     engine::Runtime runtime;
     engine::Random::Seed(options.seed);
     std::vector<engine::SceneEntry> scenes;
+    std::vector<engine::FogMode> fogModes;  // the only fogs a frame of this content draws with
     try {
         scenes = BuildSceneList(contentDir);
+        fogModes = LevelLookFogModes(ContentFolder(contentDir));
     } catch (const ContentError& e) {
         return Fail(e.what(), 1);
     }
@@ -131,6 +137,13 @@ int RunGame(const Options& given, const char* argv0) {
     if (!options.trace.empty() && !EventTrace::Open(options.trace, &traceProblem))
         return Fail("--trace: cannot write '" + engine::Printable(options.trace.string()) + "': " + traceProblem, 2);
     engine::Prefs::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+    // The rendered glyphs are kept beside the progress; a copy that does not own the folder only reads them.
+    engine::Font::SetCacheFolder(engine::Prefs::DataDir().string(), engine::Prefs::CanSave());
+    // The two fonts' glyphs (copied from there, or rendered on a first start) are made on threads
+    // of their own while this one opens the window and builds and warms the renderer; whoever
+    // asks for a font first waits for its thread to finish it.
+    const std::jthread regularFont([] { engine::Font::Default(); });
+    const std::jthread boldFont([] { engine::Font::DefaultBold(); });
     engine::Application::SetPauseOnFocusLoss(options.pauseOnFocusLoss);
 
     engine::ShellOptions shellOptions = ShellOptionsOf(options);
@@ -164,16 +177,20 @@ int RunGame(const Options& given, const char* argv0) {
     replay.AddRunObjects(scenes, options);
     runtime.SetBuildList(std::move(scenes));
     int status = 0;
+    StartupFigures startup;
+    startup.Watch(shell, runtime);
     try {
         runtime.LoadScene(0);
-        // Shaders and glyphs are made now, under the cover, not in the first frames a player sees.
-        if (engine::Renderer* renderer = shell.GetRenderer()) renderer->Warm();
+        // Every program is translated now, under the cover, not in the first frames a player sees.
+        if (engine::Renderer* renderer = shell.GetRenderer()) renderer->Warm(fogModes);
         status = shell.Run();
         status = replay.Finish(status, shell, runtime);
     } catch (const ContentError& e) {
         return Fail(e.what(), 1);
     }
-    if (!options.summary.empty() && !WriteRunSummary(options.summary, options.trace, shell, runtime) && status == 0) status = 1;
+    if (options.printStartup) std::printf("%s\n", startup.Line().c_str());
+    if (!options.summary.empty() && !WriteRunSummary(options.summary, options.trace, shell, runtime, startup) && status == 0)
+        status = 1;
     runtime.Shutdown();
     audio.Close();
     engine::Prefs::Save();

@@ -90,7 +90,7 @@ nlohmann::ordered_json FiguresOf(const engine::FrameTimes& times, const std::vec
 }  // namespace
 
 bool WriteRunSummary(const std::filesystem::path& file, const std::filesystem::path& trace, const engine::AppShell& shell,
-                     engine::Runtime& runtime) {
+                     engine::Runtime& runtime, const StartupFigures& startup) {
     const std::vector<TracedEvent> traced = ReadTrace(trace);
     nlohmann::ordered_json summary;
     RunRecord* record = RunRecord::Current();
@@ -104,6 +104,13 @@ bool WriteRunSummary(const std::filesystem::path& file, const std::filesystem::p
     const double frameSeconds = costs.Mean() * static_cast<double>(costs.Count()) / 1000.0;
     summary["physicsSeconds"] = physicsSeconds;
     summary["physicsShare"] = frameSeconds > 0.0 ? physicsSeconds / frameSeconds : 0.0;
+    // Wall-clock milliseconds from the process start; null for what the run never reached.
+    const auto figure = [](const std::optional<double>& ms) { return ms ? nlohmann::ordered_json(*ms) : nlohmann::ordered_json(); };
+    summary["startup"] = {{"firstFrameMs", figure(startup.FirstFrameMs())},
+                          {"firstInputMs", figure(startup.FirstInputMs())},
+                          {"firstInputFrame", startup.FirstInputFrame() ? nlohmann::ordered_json(*startup.FirstInputFrame())
+                                                                        : nlohmann::ordered_json()},
+                          {"firstLevelLoadMs", figure(startup.FirstLevelLoadMs())}};
 
     std::string problem;
     if (!engine::WriteWholeFile(file, summary.dump(2) + "\n", problem)) {

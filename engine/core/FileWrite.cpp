@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace engine {
 
@@ -70,6 +72,37 @@ bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, s
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
         problem = std::strerror(written ? errno : writeError);
+        return false;
+    }
+    return true;
+}
+
+bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std::string& problem) {
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temporary = file;
+        temporary += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    const bool written = WriteAll(fd, bytes);
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        problem = std::strerror(written ? errno : writeError);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // A rename replaces a link by that name, never what it points at.
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        problem = std::strerror(errno);
+        ::unlink(temporary.c_str());
         return false;
     }
     return true;

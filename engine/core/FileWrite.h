@@ -25,4 +25,9 @@ int OpenOwnFile(const std::filesystem::path& file, bool append, std::string& pro
 /// Creates or truncates `file` and writes `bytes` into it; false with the reason in `problem`.
 bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, std::string& problem);
 
+/// Puts a file holding `bytes` in place of `file` in one step: written to a temporary file of
+/// the same folder (never through a link), then renamed over it, so a reader sees the old file
+/// or the new one and never a part. False with the reason in `problem`, nothing left behind.
+bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std::string& problem);
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <SDL2/SDL.h>
 
@@ -72,6 +73,7 @@ struct AppShell::Impl {
     Clock::time_point lastStart{};
     FrameSeconds frameSeconds;
     AfterFrame afterFrame;
+    std::vector<std::function<void(long)>> frameWatchers;
 };
 
 AppShell::AppShell(ShellOptions o) : options(std::move(o)), impl(std::make_unique<Impl>()) {}
@@ -85,6 +87,7 @@ const FrameTimes& AppShell::RenderCosts() const { return impl->renderCosts; }
 long AppShell::FramesRun() const { return impl->framesRun; }
 void AppShell::SetFrameSeconds(FrameSeconds decide) { impl->frameSeconds = std::move(decide); }
 void AppShell::SetAfterFrame(AfterFrame after) { impl->afterFrame = std::move(after); }
+void AppShell::AddFrameWatcher(std::function<void(long)> watcher) { impl->frameWatchers.push_back(std::move(watcher)); }
 
 bool AppShell::Open(Runtime& runtime) {
     Impl& s = *impl;
@@ -224,6 +227,7 @@ bool AppShell::RunFrame() {
         const auto next = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
         std::this_thread::sleep_until(next);
     }
+    for (const auto& watch : s.frameWatchers) watch(s.framesRun);
     if (s.afterFrame && !s.afterFrame(s.framesRun)) s.done = true;
     if (Application::QuitRequested() || lastFrame) s.done = true;
     return !s.done;

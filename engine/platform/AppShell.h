@@ -68,6 +68,9 @@ public:
     /// Called after each frame with its number; returning false ends the run there.
     using AfterFrame = std::function<bool(long frame)>;
     void SetAfterFrame(AfterFrame after);
+    /// Adds a watcher called after each frame with its number, before the after-frame step;
+    /// watchers only look (the run's figures), they cannot end the run.
+    void AddFrameWatcher(std::function<void(long frame)> watcher);
 
     /// The renderer, or nullptr without rendering.
     Renderer* GetRenderer() const;

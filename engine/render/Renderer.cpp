@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -101,6 +104,7 @@ struct Renderer::Impl {
 
     void DrawCamera(const Camera& camera, int targetWidth, int targetHeight, gl::FrameContext& frame);
     void DrawOverlays(int width, int height);
+    void WarmSprites(const std::vector<std::shared_ptr<Font>>& fonts, std::initializer_list<GLuint> textures);
 };
 
 Renderer::Renderer() : impl(std::make_unique<Impl>()) {}
@@ -128,9 +132,18 @@ bool Renderer::Initialize() {
     return true;
 }
 
-void Renderer::Warm() {
+void Renderer::Warm() { Warm({FogMode::Linear, FogMode::Exponential, FogMode::ExponentialSquared}); }
+
+void Renderer::Warm(const std::vector<FogMode>& fogModes) {
     if (!impl->ready) return;
+    unsigned fogs = 0;  // by the programs' fog index, as SceneLighting numbers them
+    for (FogMode mode : fogModes)
+        fogs |= 1u << (mode == FogMode::Linear ? 1 : mode == FogMode::Exponential ? 2 : 3);
     Impl& s = *impl;
+    // The glyphs of the default fonts first: the labels' atlases are warmed below.
+    std::vector<std::shared_ptr<Font>> fonts;
+    for (const std::shared_ptr<Font>& font : {Font::Default(), Font::DefaultBold()})
+        if (font && font->IsLoaded()) fonts.push_back(font);
     // One small triangle in clip space, with the vertex layout of every mesh.
     const float vertices[] = {-0.01f, -0.01f, 0.5f, 0, 1, 0, 0, 0,  //
                               0.01f,  -0.01f, 0.5f, 0, 1, 0, 1, 0,  //
@@ -174,8 +187,9 @@ void Renderer::Warm() {
         glBindFramebuffer(GL_FRAMEBUFFER, pass == 0 ? 0 : s.sceneTarget.Framebuffer());
         glViewport(0, 0, std::max(1, width), std::max(1, height));
         if (!s.surfaces.Warm(SceneLighting(), s.shadows.WarmMap(false), s.shadows.WarmMap(true), {filteredTexture, pointTexture},
-                             vao, 3))
+                             vao, 3, fogs))
             Log::Warning("a surface program variant does not build on this GL driver");
+        s.WarmSprites(fonts, {filteredTexture, pointTexture});
     }
     // The stretch of a scaled scene onto the screen, both filters.
     if (target) {
@@ -194,16 +208,34 @@ void Renderer::Warm() {
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glFinish();
+    // Handed over without waiting: the rasteriser's threads fill the warm-up's pixels while this
+    // thread goes on to build the first frames.
+    glFlush();
     glDeleteBuffers(1, &ebo);
     glDeleteBuffers(1, &vbo);
     glDeleteVertexArrays(1, &vao);
+}
 
-    // The glyphs of the default fonts, rendered now rather than on the first frame that shows text.
-    for (const std::shared_ptr<Font>& font : {Font::Default(), Font::DefaultBold()}) {
-        if (!font || !font->IsLoaded()) continue;
-        for (char32_t c = 32; c < 127; ++c) font->GetGlyph(c);
+void Renderer::Impl::WarmSprites(const std::vector<std::shared_ptr<Font>>& fonts, std::initializer_list<GLuint> textures) {
+    // The sky, particles and labels are drawn into the scene target only while an effect needs
+    // the scene image (a crash's aberration), and particles often first show in play (a coin
+    // burst): each program is translated here for every blend and kind of texture it meets.
+    gl::FrameContext frame{SceneLighting(), *resources, stats, shadowReach, pacing};
+    const gl::ViewState view;  // identity: the triangle is in clip space
+    if (const std::shared_ptr<Material> skybox = RenderSettings::Skybox()) sky.Draw(view, *skybox, frame);
+    const glm::vec4 white(1.0f);
+    const std::vector<gl::SpriteVertex> triangle = {{{-0.01f, -0.01f, 0.5f}, {0, 0}, white},
+                                                    {{0.01f, -0.01f, 0.5f}, {1, 0}, white},
+                                                    {{0.0f, 0.01f, 0.5f}, {0, 1}, white}};
+    sprites.Begin(view, SceneLighting());
+    for (BlendMode blend : {BlendMode::Transparent, BlendMode::Additive}) {
+        sprites.Draw(triangle, sprites.DotTexture(), blend, white, gl::SpriteBatch::TextureKind::Color, frame);
+        for (GLuint texture : textures) sprites.Draw(triangle, texture, blend, white, gl::SpriteBatch::TextureKind::Color, frame);
     }
+    for (const std::shared_ptr<Font>& font : fonts)
+        sprites.Draw(triangle, labels.AtlasOf(*font), BlendMode::Transparent, white, gl::SpriteBatch::TextureKind::DistanceField,
+                     frame);
+    sprites.End();
 }
 
 bool Renderer::IsReady() const { return impl->ready; }

@@ -6,9 +6,11 @@
 // (--no-render) there is simply no renderer, and all render components stay plain data.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderStats.h"
 
 namespace engine {
@@ -24,10 +26,14 @@ public:
     /// Loads GL entry points and builds programs; false (with a log line) when the current
     /// context cannot run the renderer.
     bool Initialize();
-    /// Compiles and warms every program variant the renderer may draw with and builds the glyph
-    /// atlases of the default fonts, so that no later frame pays for them. Call once after
-    /// Initialize(), while the first screen is still covered.
+    /// Compiles and warms every program variant the renderer may draw with, in every state the
+    /// frames draw it in, and uploads the default fonts' atlases (loading the fonts when nobody
+    /// has), so that no later frame pays for them. Call once after Initialize(), while the first
+    /// screen is still covered.
     void Warm();
+    /// Warm() for a run whose fog is off or in one of `fogModes`: programs of other fogs are
+    /// left to be built when first drawn.
+    void Warm(const std::vector<FogMode>& fogModes);
     /// True after a successful Initialize().
     bool IsReady() const;
     /// The renderer made last and still alive, or nullptr.

@@ -116,3 +116,15 @@ std::vector<LevelVisualSettings> ReadLevelLooks(const ContentFolder& content) {
         looks.push_back(ContentNode::ReadFile(content, file, ReadLevelVisualSettings));
     return looks;
 }
+
+std::vector<engine::FogMode> LevelLookFogModes(const ContentFolder& content) {
+    const std::vector<LevelVisualSettings> looks = ReadLevelLooks(content);
+    std::vector<engine::FogMode> modes;
+    for (engine::FogMode mode : {engine::FogMode::Linear, engine::FogMode::Exponential, engine::FogMode::ExponentialSquared})
+        for (const LevelVisualSettings& look : looks)
+            if (look.enableFog && look.fogMode == mode) {
+                modes.push_back(mode);
+                break;
+            }
+    return modes;
+}

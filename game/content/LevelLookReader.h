@@ -37,3 +37,6 @@ std::shared_ptr<const LevelVisualSettings> CachedLevelLook(const ContentFolder& 
 std::vector<std::filesystem::path> LevelLookFiles(const ContentFolder& content);
 /// Every look of `content`, in file name order. A bad file is a ContentError naming it.
 std::vector<LevelVisualSettings> ReadLevelLooks(const ContentFolder& content);
+/// The fog modes the looks of `content` use (looks without fog add none), each once, in the
+/// order of engine::FogMode. A bad file is a ContentError naming it.
+std::vector<engine::FogMode> LevelLookFogModes(const ContentFolder& content);

@@ -271,6 +271,15 @@ TEST_F(ProgramRunTest, TheBotWinsThreeLevelsAndItsSummaryBalances) {
     EXPECT_LE(worst["level"].get<int>(), 3);
     EXPECT_TRUE(worst["events"].is_array());
     EXPECT_GE(summary["frameCost"]["p99OverMedian"].get<double>(), 1.0);
+    // The start in order: the first frame, the first level loaded within the frames before the
+    // first one that takes input.
+    const nlohmann::json& startup = summary["startup"];
+    ASSERT_TRUE(startup["firstInputMs"].is_number()) << startup.dump();
+    EXPECT_GT(startup["firstFrameMs"].get<double>(), 0.0);
+    EXPECT_GT(startup["firstInputMs"].get<double>(), startup["firstFrameMs"].get<double>());
+    EXPECT_GT(startup["firstLevelLoadMs"].get<double>(), 0.0);
+    EXPECT_LT(startup["firstLevelLoadMs"].get<double>(), startup["firstInputMs"].get<double>());
+    EXPECT_GT(startup["firstInputFrame"].get<long>(), 1);
 
     // The balance the summary shows is the one saved.
     const nlohmann::json prefs = nlohmann::json::parse(ReadFile(data / "prefs.json"));

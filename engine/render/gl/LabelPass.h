@@ -23,13 +23,14 @@ public:
 
     /// Draws every label visible in `view` through `batch`.
     void Draw(const ViewState& view, SpriteBatch& batch, FrameContext& frame);
+    /// The texture of `font`'s atlas, made or uploaded again when the atlas changed.
+    GLuint AtlasOf(Font& font);
 
 private:
     struct AtlasTexture {
         GLuint id = 0;
         std::uint64_t version = 0;
     };
-    GLuint AtlasOf(Font& font);
 
     std::unordered_map<std::uint64_t, AtlasTexture> atlases;  // by font id
     std::vector<SpriteVertex> vertices;

@@ -365,7 +365,7 @@ void SurfacePass::DrawTransparent(const ViewState& view, FrameContext& frame) {
 }
 
 bool SurfacePass::Warm(const LightingState& lighting, GLuint hardShadowMap, GLuint softShadowMap,
-                       std::initializer_list<GLuint> textures, GLuint vao, GLsizei indexCount) {
+                       std::initializer_list<GLuint> textures, GLuint vao, GLsizei indexCount, unsigned fogs) {
     if (!programs.BuildAll()) return false;
     ViewState view;  // identity matrices: the triangle is in clip space
     BeginView(lighting);
@@ -377,6 +377,32 @@ bool SurfacePass::Warm(const LightingState& lighting, GLuint hardShadowMap, GLui
     glDepthFunc(GL_LEQUAL);
     const glm::mat4 identity(1.0f);
     const glm::mat3 identity3(1.0f);
+    // One variant drawn once per way of sampling its texture, and as a batch unless `alone`.
+    auto draw = [&](const SurfaceVariant& v, bool alone) {
+        if (v.fog > 0 && !(fogs & (1u << v.fog))) return true;  // a fog no look uses
+        SurfaceProgram* p = Use(v, view, lighting);
+        if (!p) return false;
+        if (v.shadows > 0) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, v.shadows == 1 ? hardShadowMap : softShadowMap);
+            glActiveTexture(GL_TEXTURE0);
+        }
+        instance::SetConstant(identity, identity3, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), glm::vec3(0.0f));
+        if (v.texture) glUniform4f(p->texST, 1.0f, 1.0f, 0.0f, 0.0f);
+        // The driver's translation also depends on how the texture is sampled.
+        for (GLuint texture : textures) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+            if (!v.texture) break;
+        }
+        // Batches read the per-copy values from a buffer: the driver translates that layout apart.
+        if (!v.texture && !alone) {
+            stream.Bind(0);
+            glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, 2);
+            InstanceStream::Unbind();
+        }
+        return true;
+    };
     // The states a surface is drawn in: opaque, transparent, additive.
     for (int state = 0; state < 3; ++state) {
         glDepthMask(state == 0 ? GL_TRUE : GL_FALSE);
@@ -386,32 +412,33 @@ bool SurfacePass::Warm(const LightingState& lighting, GLuint hardShadowMap, GLui
         for (int i = 0; i < SurfaceVariant::Count; ++i) {
             const SurfaceVariant v = SurfaceVariant::FromIndex(i);
             if (!v.Valid()) continue;
-            // The driver translates each program once per blend state: see-through surfaces that
-            // take shadows are rare enough to pay for theirs when they first show.
-            if (state > 0 && v.shadows > 0) continue;
-            SurfaceProgram* p = Use(v, view, lighting);
-            if (!p) return false;
-            if (v.shadows > 0) {
-                glActiveTexture(GL_TEXTURE1);
-                glBindTexture(GL_TEXTURE_2D, v.shadows == 1 ? hardShadowMap : softShadowMap);
-                glActiveTexture(GL_TEXTURE0);
-            }
-            instance::SetConstant(identity, identity3, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), glm::vec3(0.0f));
-            if (v.texture) glUniform4f(p->texST, 1.0f, 1.0f, 0.0f, 0.0f);
-            // The driver's translation also depends on how the texture is sampled.
-            for (GLuint texture : textures) {
-                glBindTexture(GL_TEXTURE_2D, texture);
-                glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
-                if (!v.texture) break;
-            }
-            // Batches read the per-copy values from a buffer: the driver translates that layout apart.
-            if (!v.texture) {
-                stream.Bind(0);
-                glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, 2);
-                InstanceStream::Unbind();
-            }
+            // The driver translates each program once per blend state. Of the see-through
+            // surfaces only plain ones take shadows (glass, fading coins); added light never does.
+            if (v.shadows > 0 && (state == 2 || (state == 1 && (v.texture || v.emission)))) continue;
+            if (!draw(v, false)) return false;
         }
     }
+    // The depth test is part of the translation too. A ground sheet (lit, without emission,
+    // never batched) has its parts after the first drawn with a strict test (DrawGround), first
+    // when two shadows lie apart, which can be any moment of play.
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDepthFunc(GL_LESS);
+    for (int i = 0; i < SurfaceVariant::Count; ++i) {
+        const SurfaceVariant v = SurfaceVariant::FromIndex(i);
+        if (v.lit && !v.emission && !draw(v, true)) return false;
+    }
+    // The extra passes: the flat program blended, without depth writes, under each of their tests.
+    if (!Use(SurfaceVariant{}, view, lighting)) return false;
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (GLenum test : {GL_LEQUAL, GL_GREATER, GL_ALWAYS}) {
+        glDepthFunc(test);
+        instance::SetConstantModel(identity);
+        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);

@@ -36,12 +36,15 @@ public:
     void DrawExtraPasses(const ViewState& view, FrameContext& frame);
     /// Transparent and additive surfaces, farthest first.
     void DrawTransparent(const ViewState& view, FrameContext& frame);
-    /// Builds every variant and draws each once into the middle of the viewport, opaque and (those
-    /// without shadows) in the transparent and additive blend states, so that the driver has translated them all for the bound framebuffer. Shadowed
-    /// variants sample the given maps (filtered as hard and soft shadows are), textured ones
-    /// each of `textures` (sampled as material textures are); the mesh drawn is `vao` (clip-space positions). False when a variant does not compile.
+    /// Builds every variant and draws each once into the middle of the viewport in the states
+    /// the frames draw it in (see the comments inside), so that the driver has translated them
+    /// all for the bound framebuffer; of the fogged variants only those whose fog index (1
+    /// linear, 2 exponential, 3 exponential squared) has its bit in `fogs`. Shadowed variants
+    /// sample the given maps (filtered as hard and soft shadows are), textured ones each of
+    /// `textures` (sampled as material textures are); the mesh drawn is `vao` (clip-space
+    /// positions). False when a variant does not compile.
     bool Warm(const LightingState& lighting, GLuint hardShadowMap, GLuint softShadowMap,
-              std::initializer_list<GLuint> textures, GLuint vao, GLsizei indexCount);
+              std::initializer_list<GLuint> textures, GLuint vao, GLsizei indexCount, unsigned fogs);
 
 private:
     struct Item {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/text/GlyphAtlas.h"
+#include "engine/render/text/GlyphCache.h"
 
 namespace engine {
 
@@ -19,6 +20,16 @@ std::atomic<std::uint64_t> nextFontId{1};
 constexpr int AtlasPixelWidth = 1024;
 constexpr int AtlasFirstHeight = 512;
 constexpr int AtlasLargestHeight = 4096;
+
+// Where fonts keep their rendered glyphs (Font::SetCacheFolder).
+struct CacheSettings {
+    std::string folder;
+    bool write = true;
+};
+CacheSettings& Cache() {
+    static CacheSettings settings;
+    return settings;
+}
 }  // namespace
 
 struct Font::Impl {
@@ -29,12 +40,66 @@ struct Font::Impl {
     float lineHeight = 0.0f;
     GlyphAtlas atlas{AtlasPixelWidth, AtlasFirstHeight, AtlasLargestHeight};
     std::unordered_map<char32_t, Glyph> glyphs;
+    std::vector<char32_t> order;  // code points in the order they went into the atlas
+    bool fromCache = false;
     Glyph blank;
     bool atlasFullReported = false;
 
     ~Impl() {
         if (face) FT_Done_Face(face);
         if (library) FT_Done_FreeType(library);
+    }
+
+    GlyphCacheKey CacheKey(const std::string& path) const {
+        FT_Int major = 0, minor = 0, patch = 0;
+        FT_Library_Version(library, &major, &minor, &patch);
+        GlyphCacheKey key;
+        key.fontFingerprint = FingerprintFontFile(path);
+        key.rasteriserVersion = static_cast<std::uint32_t>(major * 10000 + minor * 100 + patch);
+        key.baseSize = BaseSize;
+        key.spread = Spread;
+        return key;
+    }
+
+    // Puts the cached glyphs into the atlas in the order they were rendered, which packs them
+    // where rendering would have; false (and nothing kept) when they do not fit.
+    bool Adopt(const std::vector<CachedGlyph>& cached) {
+        for (const CachedGlyph& c : cached) {
+            Glyph g;
+            g.advance = c.advance;
+            if (c.size.x > 0) {
+                const glm::ivec2 at = atlas.Insert(c.size.x, c.size.y, c.pixels.data(), c.size.x);
+                if (at.x < 0) break;
+                g.offset = c.offset;
+                g.size = c.size;
+                g.atlasPos = at;
+            }
+            if (!glyphs.emplace(c.codePoint, g).second) break;
+            order.push_back(c.codePoint);
+        }
+        if (order.size() == cached.size()) return true;
+        atlas = GlyphAtlas{AtlasPixelWidth, AtlasFirstHeight, AtlasLargestHeight};
+        glyphs.clear();
+        order.clear();
+        return false;
+    }
+
+    std::vector<CachedGlyph> Cached() const {
+        std::vector<CachedGlyph> cached;
+        cached.reserve(order.size());
+        for (char32_t codePoint : order) {
+            const Glyph& g = glyphs.at(codePoint);
+            CachedGlyph c{codePoint, g.advance, g.offset, g.size, {}};
+            c.pixels.reserve(static_cast<std::size_t>(g.size.x) * static_cast<std::size_t>(g.size.y));
+            for (int row = 0; row < g.size.y; ++row) {
+                const auto start = atlas.Pixels().begin() +
+                                   static_cast<std::ptrdiff_t>(static_cast<std::size_t>(g.atlasPos.y + row) * static_cast<std::size_t>(atlas.Width()) +
+                                                               static_cast<std::size_t>(g.atlasPos.x));
+                c.pixels.insert(c.pixels.end(), start, start + g.size.x);
+            }
+            cached.push_back(std::move(c));
+        }
+        return cached;
     }
 
     Glyph Render(char32_t codePoint, const std::string& path) {
@@ -83,8 +148,20 @@ Font::Font(std::string p) : path(std::move(p)), id(nextFontId++), impl(std::make
     m.ascent = static_cast<float>(metrics.ascender) / 64.0f;
     m.descent = -static_cast<float>(metrics.descender) / 64.0f;
     m.lineHeight = static_cast<float>(metrics.height) / 64.0f;
-    // Printable ASCII up front, so that the atlas rarely changes while the game runs.
+    // Printable ASCII up front, so that the atlas rarely changes while the game runs: copied
+    // from the cache file when it holds them, else rendered (most of a start's text cost) and
+    // kept there for the next start.
+    const std::filesystem::path cacheFile = CacheFile(path);
+    const GlyphCacheKey key = cacheFile.empty() ? GlyphCacheKey{} : m.CacheKey(path);
+    if (!cacheFile.empty() && key.fontFingerprint != 0)
+        if (auto cached = ReadGlyphCache(cacheFile, key)) m.fromCache = m.Adopt(*cached);
+    const std::size_t adopted = m.order.size();
     for (char32_t c = 32; c < 127; ++c) GetGlyph(c);
+    if (!cacheFile.empty() && key.fontFingerprint != 0 && Cache().write && m.order.size() != adopted) {
+        std::string problem;
+        if (!WriteGlyphCache(cacheFile, key, m.Cached(), problem))
+            Log::Warning("Font: cannot keep the glyphs of '" + path + "' in " + cacheFile.string() + ": " + problem);
+    }
 }
 
 Font::~Font() = default;
@@ -99,6 +176,13 @@ std::string& FontFolder() {
 }  // namespace
 
 void Font::SetFontFolder(const std::string& folder) { FontFolder() = folder; }
+
+void Font::SetCacheFolder(const std::string& folder, bool write) { Cache() = {folder, write}; }
+
+std::filesystem::path Font::CacheFile(const std::string& fontPath) {
+    if (Cache().folder.empty()) return {};
+    return std::filesystem::path(Cache().folder) / ("glyphs-" + std::filesystem::path(fontPath).stem().string() + ".cache");
+}
 
 std::string Font::DefaultFile(const char* systemPath) {
     if (FontFolder().empty()) return systemPath;
@@ -118,6 +202,7 @@ std::shared_ptr<Font> Font::DefaultBold() {
 }
 
 bool Font::IsLoaded() const { return impl->face != nullptr; }
+bool Font::GlyphsFromCache() const { return impl->fromCache; }
 
 glm::vec2 Font::Measure(std::string_view text, float size) {
     TextLayoutSettings settings;
@@ -141,6 +226,7 @@ const Glyph& Font::GetGlyph(char32_t codePoint) {
     if (!impl->face) return impl->blank;
     auto found = impl->glyphs.find(codePoint);
     if (found != impl->glyphs.end()) return found->second;
+    impl->order.push_back(codePoint);
     return impl->glyphs.emplace(codePoint, impl->Render(codePoint, path)).first->second;
 }
 

@@ -9,6 +9,7 @@
 // not loaded, lays out nothing and measures zero, and the program goes on without text.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ public:
     static void SetFontFolder(const std::string& folder);
     /// The file Default() or DefaultBold() loads: the font folder's copy when there is one.
     static std::string DefaultFile(const char* systemPath);
+    /// A folder where fonts keep their rendered glyphs between runs (empty: nowhere, the
+    /// default), read on load and written when it held none that fit. Set before the first Default().
+    static void SetCacheFolder(const std::string& folder, bool write = true);
+    /// The cache file of the font file `fontPath` in the cache folder (empty without a folder).
+    static std::filesystem::path CacheFile(const std::string& fontPath);
 
     /// The regular default font, loaded on first use and shared.
     static std::shared_ptr<Font> Default();
@@ -94,6 +100,8 @@ public:
     std::uint64_t AtlasVersion() const;
     /// A number unique to this font among all fonts of the process (for texture caches).
     std::uint64_t Id() const { return id; }
+    /// True when this font's glyphs came from its cache file rather than from rendering.
+    bool GlyphsFromCache() const;
 
 private:
     struct Impl;

@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/content/ContentError.h"
+#include "game/content/ContentFolder.h"
 #include "game/content/ContentNode.h"
 #include "game/content/LevelLookReader.h"
 #include "game/content/SceneList.h"
@@ -137,6 +138,18 @@ TEST_F(LevelLookTest, ALookThatIsMissingOrWrongStopsTheGameNamingTheFileAndThePl
             EXPECT_EQ(e.FieldPath(), c.place) << e.what();
         }
     }
+}
+
+// The warm-up builds programs only for the fogs a look of the content can put on.
+TEST_F(LevelLookTest, TheFogModesOfTheLooksAreTheOnesTheirFogsUseEachOnce) {
+    const fs::path dir = dataDir / "content";
+    gametest::WriteFile(dir / "looks" / "a.json", R"({"name": "A", "fog": {"enabled": true, "mode": "exponentialSquared"}})");
+    gametest::WriteFile(dir / "looks" / "b.json", R"({"name": "B", "fog": {"enabled": false, "mode": "exponential"}})");
+    gametest::WriteFile(dir / "looks" / "c.json", R"({"name": "C", "fog": {"enabled": true, "mode": "linear"}})");
+    gametest::WriteFile(dir / "looks" / "d.json", R"({"name": "D", "fog": {"enabled": true, "mode": "linear"}})");
+    gametest::WriteFile(dir / "looks" / "e.json", R"({"name": "E"})");
+    EXPECT_EQ(LevelLookFogModes(ContentFolder(dir)),
+              (std::vector<engine::FogMode>{engine::FogMode::Linear, engine::FogMode::ExponentialSquared}));
 }
 
 }  // namespace
