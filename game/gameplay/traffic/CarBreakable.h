@@ -39,7 +39,7 @@ public:
     /// glassBreakForce, all connected to the model's main body.
     void ApplyJointSettings();
     /// Sets every joint still holding to its authored break force and torque times
-    /// hitBrace's factor for a hitter of `mass` arriving at `speed`. The car's arming calls it
+    /// hitBrace's factor for a hitter of `mass` whose hit carries `speed`. The car's arming calls it
     /// as the wheel comes close, before any part can touch it.
     void BraceForHit(float mass, float speed);
     /// The factor the last BraceForHit applied (1 before any).

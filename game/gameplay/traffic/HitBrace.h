@@ -15,7 +15,7 @@ struct HitBrace {
     /// Smallest and largest factor of the authored break forces.
     glm::vec2 braceMinMax{1.0f, 1.0f};
 
-    /// The factor of the authored break forces for a hitter of `mass` arriving at `speed`:
+    /// The factor of the authored break forces for a hitter of `mass` whose hit carries `speed`:
     /// the full hit's kinetic energy over this one's, within braceMinMax.
     float Factor(float mass, float speed) const;
 };
