@@ -165,14 +165,29 @@ bool ClaimFolder() {
     return true;
 }
 
-// Temporary files of runs that were killed mid-write; the lock says no live writer owns them.
+// A temporary file another process began for a whole-file replacement: "<file>.tmp.<pid>.<n>"
+// with a pid that is not ours (this run's own writers may be at work beside the start-up).
+bool IsOtherRunsTemporary(const std::string& name) {
+    const std::size_t at = name.rfind(".tmp.");
+    if (at == std::string::npos || at == 0) return false;
+    const std::string rest = name.substr(at + 5);
+    const std::size_t dot = rest.find('.');
+    auto digits = [](const std::string& text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (dot == std::string::npos || !digits(rest.substr(0, dot)) || !digits(rest.substr(dot + 1))) return false;
+    return rest.substr(0, dot) != std::to_string(::getpid());
+}
+
+// Temporary files of runs that were killed mid-write (the store's own and those of any other
+// file of the folder replaced in one step); the lock says no live writer owns them.
 void RemoveStaleTemporaries() {
     std::error_code ec;
     fs::directory_iterator it(S().dir, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.rfind("prefs.json.tmp.", 0) == 0 || name.rfind("prefs.json.bak.tmp.", 0) == 0 ||
-            name == "prefs.json.tmp" || name == "prefs.json.bak.tmp")
+            name == "prefs.json.tmp" || name == "prefs.json.bak.tmp" || IsOtherRunsTemporary(name))
             ::unlink(it->path().c_str());
     }
 }

@@ -141,6 +141,29 @@ TEST_F(PrefsTest, InvalidUtf8StringDoesNotBreakTheStore) {
 // writes; whatever moment they die, prefs.json and its backup must be whole files holding
 // states written, the lock of a killed writer must pass to the next one, and the next owner
 // sweeps away the temporary files a kill left behind.
+// The owner of the folder sweeps the half-written files that killed runs left for any file
+// replaced in one step (the glyph caches as well as the store), but not what this run's own
+// writers may be writing beside the start-up, nor files that only look alike.
+TEST_F(PrefsTest, OpeningSweepsOtherRunsTemporariesOnly) {
+    fs::create_directories(dir);
+    const std::string own = std::to_string(::getpid());
+    const struct {
+        std::string name;
+        bool swept;
+    } files[] = {
+        {"glyphs-Sans.cache.tmp.999999.0", true},
+        {"window.json.tmp.1.12", true},
+        {"glyphs-Sans.cache.tmp." + own + ".0", false},
+        {"notes.tmp.txt", false},
+        {"glyphs.cache.tmp.12", false},
+        {"glyphs.cache.tmp.x.1", false},
+    };
+    for (const auto& file : files) std::ofstream(dir / file.name) << "part";
+    Prefs::Open(dir);
+    ASSERT_TRUE(Prefs::CanSave());
+    for (const auto& file : files) EXPECT_EQ(fs::exists(dir / file.name), !file.swept) << file.name;
+}
+
 TEST_F(PrefsTest, KillDuringWritesNeverLeavesADamagedFile) {
     std::mt19937 rng(12345);
     auto checkWhole = [](const std::string& text, const std::string& what) {
