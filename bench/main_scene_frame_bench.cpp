@@ -7,7 +7,7 @@
 //
 //   main_scene_frame_bench [--frames N] [--content DIR] [--without-screens] [--no-warm]
 //                          [--quality as-built|high|low|all] [--submit-interval N]
-//                          [--reference] [--trace-allocations] [--levels N]
+//                          [--reference] [--trace-allocations] [--levels N] [--level N] [--no-shadows]
 //
 // --without-screens switches the screen canvases off after the load, to show their share.
 // --no-warm skips Renderer::Warm(), to show what the first frames pay without it.
@@ -18,68 +18,44 @@
 // full-screen layers, each lit per pixel and fogged, with nothing else. Timed side by side with
 // the game's frames, the ratio of the two is a figure the machine's load disturbs far less.
 // --levels N times levels 1 to N one after another, each loaded as the game loads the next one.
-// --trace-allocations prints the call stack of every allocation of a few timed frames
+// --level N times level N alone (loaded as the game loads the next one, after the first).
+// --no-shadows caps the sun's shadows to none after the quality is set, to show their share.
+// --trace-allocations prints the call stack of every allocation of three frames after each level's uncover
 // (addresses; feed them to addr2line -Cfe <this program>).
 
 #include <GL/glew.h>
-#include <execinfo.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CountedAllocations.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/AppShell.h"
 #include "engine/platform/FrameTimes.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/text/Font.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiDrawList.h"
 #include "game/content/SceneList.h"
 #include "game/core/GameC.h"
 #include "game/core/SLS.h"
 #include "game/services/PerfomanceOptimizator.h"
 #include "game/ui/SceneFaderContoller.h"
 
-namespace {
-std::atomic<long> allocationCount{0};
-std::atomic<bool> tracing{false};
-
-// Prints the stack of one allocation to stderr without allocating.
-void TraceAllocation(std::size_t size) {
-    tracing = false;  // no tracing of what the tracing does
-    void* frames[24];
-    const int depth = backtrace(frames, 24);
-    char line[64];
-    const int n = std::snprintf(line, sizeof line, "allocation of %zu bytes:\n", size);
-    if (write(STDERR_FILENO, line, static_cast<std::size_t>(n)) < 0) return;
-    backtrace_symbols_fd(frames + 2, depth - 2, STDERR_FILENO);
-    tracing = true;
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (tracing.load(std::memory_order_relaxed)) TraceAllocation(size);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// Kept out of line: inlined next to a standard container, the pairing of new and free reads to
-// the compiler as a mismatch.
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -182,6 +158,8 @@ struct Run {
     engine::FrameTimes ratio;      // each frame's cost over the reference frame after it
     long allocations = 0;
     long mostAllocations = 0;
+    std::size_t uiBatches = 0, uiTriangles = 0;  // what the screens draw, after the timed frames
+    double uiBuildMs = 0.0;
     engine::RenderStats last;
 };
 
@@ -212,7 +190,7 @@ void TimeFrames(engine::AppShell& shell, long count, ReferenceLayers* reference,
     engine::Renderer& renderer = *shell.GetRenderer();
     renderer.SetPassTiming(false);
     for (long i = 0; i < count; ++i) {
-        const long allocationsBefore = allocationCount.load();
+        const long allocationsBefore = counted::allocations.load();
         const double cpuBefore = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         const double threadBefore = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const auto start = std::chrono::steady_clock::now();
@@ -220,7 +198,7 @@ void TimeFrames(engine::AppShell& shell, long count, ReferenceLayers* reference,
         const double cost = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const double cpu = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
         const double thread = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
-        const long made = allocationCount.load() - allocationsBefore;
+        const long made = counted::allocations.load() - allocationsBefore;
         // The figures are stored after the count, so that the bench's own lists stay out of it.
         run.frames.Add(cost);
         run.cpu.Add(cpu);
@@ -235,6 +213,15 @@ void TimeFrames(engine::AppShell& shell, long count, ReferenceLayers* reference,
         }
     }
     run.last = renderer.Stats();
+    {
+        engine::UiDrawList ui;
+        engine::BuildUiDrawList(ui);  // the first build grows the lists
+        const double before = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        engine::BuildUiDrawList(ui);
+        run.uiBuildMs = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - before;
+        run.uiBatches = ui.batches.size();
+        run.uiTriangles = ui.indices.size() / 3;
+    }
     renderer.SetPassTiming(true);
     for (long i = 0; i < std::max(count / 2, 1L); ++i) {
         shell.RunFrame();
@@ -266,6 +253,8 @@ void Print(const Run& run, long count) {
         std::printf(" %s %.2f", engine::RenderPassName(static_cast<RenderPassKind>(p)),
                     run.passes[static_cast<std::size_t>(p)].Median());
     std::printf(" | sum %.2f\n", run.passSums.Median());
+    std::printf("  the screens: %zu batches, %zu triangles, built in %.3f ms (layout and triangles, without drawing)\n",
+                run.uiBatches, run.uiTriangles, run.uiBuildMs);
     std::printf("  allocations per frame: mean %.1f, most %ld\n",
                 count > 0 ? static_cast<double>(run.allocations) / static_cast<double>(count) : 0.0, run.mostAllocations);
 }
@@ -275,9 +264,11 @@ void Print(const Run& run, long count) {
 int main(int argc, char** argv) {
     long frames = 200;
     long levels = 1;
+    long firstLevel = 1;
     bool withoutScreens = false;
     bool warm = true;
     bool traceAllocations = false;
+    bool noShadows = false;
     long submitInterval = -1;  // the renderer's own choice
     bool withReference = false;
     std::string quality = "all";
@@ -289,8 +280,10 @@ int main(int argc, char** argv) {
         else if (arg == "--no-warm") warm = false;
         else if (arg == "--trace-allocations") traceAllocations = true;
         else if (arg == "--reference") withReference = true;
+        else if (arg == "--no-shadows") noShadows = true;
         else if (arg == "--frames" && i + 1 < argc) frames = std::atol(argv[++i]);
         else if (arg == "--levels" && i + 1 < argc) levels = std::max(1L, std::atol(argv[++i]));
+        else if (arg == "--level" && i + 1 < argc) firstLevel = levels = std::max(1L, std::atol(argv[++i]));
         else if (arg == "--content" && i + 1 < argc) content = argv[++i];
         else if (arg == "--quality" && i + 1 < argc) quality = argv[++i];
         else if (arg == "--submit-interval" && i + 1 < argc) submitInterval = std::atol(argv[++i]);
@@ -301,7 +294,9 @@ int main(int argc, char** argv) {
     }
 
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
-    const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "roadwreck-frame-bench";
+    // A folder of this run alone: two benches at once must not share (or remove) one save.
+    const std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("roadwreck-frame-bench-" + std::to_string(getpid()));
     std::filesystem::remove_all(dataDir);
     engine::Prefs::Open(dataDir);
     // The fonts' glyphs come from a cache kept between runs of the bench, as the game keeps
@@ -341,19 +336,14 @@ int main(int argc, char** argv) {
     if (withoutScreens)
         for (engine::Canvas* canvas : engine::Canvas::RootCanvases()) canvas->GetGameObject().SetActive(false);
 
-    std::printf("main scene over levels 1 to %ld at 720 x 1280, %ld frames per run%s\n", levels, frames, withoutScreens ? ", screens off" : "");
+    std::printf("main scene over levels %ld to %ld at 720 x 1280, %ld frames per run%s\n", firstLevel, levels, frames,
+                withoutScreens ? ", screens off" : "");
     std::printf("warm-up %.1f ms; the uncover %.1f ms after the start; the frame handed to the driver in parts of %d draws (0: whole)\n",
                 warmCost, toUncover, renderer.SubmitInterval());
     std::printf("%s\n", loading.Summary("frames to the uncover").c_str());
     std::printf("%s\n", loadingRender.Summary("their render steps").c_str());
 
-    if (traceAllocations) {
-        TraceAllocation(0);  // the first backtrace loads the unwinder; keep that out of the trace
-        std::fprintf(stderr, "--- allocations of three frames after the uncover ---\n");
-        tracing = true;
-        for (int i = 0; i < 3; ++i) shell.RunFrame();
-        tracing = false;
-    }
+    if (traceAllocations) counted::LoadUnwinder();
 
     ReferenceLayers reference;
     if (withReference && !reference.Build()) {
@@ -366,7 +356,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> qualities;
     if (quality == "all") qualities = {"as-built", "high", "low"};
     else qualities = {quality};
-    for (long level = 1; level <= levels; ++level) {
+    for (long level = firstLevel; level <= levels; ++level) {
         if (level > 1) {
             // The next level as the game loads it: behind the cover, from the saved level number.
             if (SaveLoadData* data = SLS::Data()) data->Game.Level.SetValue(static_cast<int>(level));
@@ -375,6 +365,12 @@ int main(int argc, char** argv) {
             RunToUncover(shell, runtime, true, cover, coverRender);
             if (PerfomanceOptimizator* optimizer = engine::FindObjectOfType<PerfomanceOptimizator>()) engine::Destroy(optimizer);
         }
+        if (traceAllocations) {
+            std::fprintf(stderr, "--- allocations of three frames after the uncover of level %ld ---\n", level);
+            counted::tracing = true;
+            for (int i = 0; i < 3; ++i) shell.RunFrame();
+            counted::tracing = false;
+        }
         for (const std::string& q : qualities) {
             if (q == "high") engine::ApplyRenderQuality(engine::RenderQuality::High());
             else if (q == "low") engine::ApplyRenderQuality(engine::RenderQuality::Low());
@@ -382,8 +378,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "main_scene_frame_bench: unknown quality '%s'\n", q.c_str());
                 return 2;
             }
+            if (noShadows) engine::RenderPipeline::SetShadowLimit(engine::LightShadows::None);
             Run run;
-            run.name = "level " + std::to_string(level) + " " + q;
+            run.name = "level " + std::to_string(level) + " " + q + (noShadows ? " without shadows" : "");
             TimeFrames(shell, frames, withReference ? &reference : nullptr, run);
             Print(run, frames);
         }

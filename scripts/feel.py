@@ -11,6 +11,10 @@ Run from the source tree after a build, with Debian's Python and python3-matplot
     /usr/bin/python3 scripts/feel.py                 # 5 seeds, 6 runs at a time
     /usr/bin/python3 scripts/feel.py --seeds 2 --jobs 4 --out /tmp/feel.png
     /usr/bin/python3 scripts/feel.py --curve-only    # only the curve (a minute or so)
+    /usr/bin/python3 scripts/feel.py --only release,upgrades --seeds 2 --jobs 4
+
+Goal groups for --only: ends (the sweep of releases, aims and upgrades, with the end block and
+the crash view over what ran), release, aim, upgrades, taps, plot (feel.png), curve.
 
 It exits with status 1 when a goal is missed.
 """
@@ -32,6 +36,7 @@ TOP_TENTH = (0.9, 0.94, 0.97)
 BELOW_THIRD = (0.05, 0.15, 0.25)
 TAP_RATES = (0, 3, 6, 8, 10, 12)
 PLOT_LEVELS = 40
+GROUPS = ("ends", "release", "aim", "upgrades", "taps", "plot", "curve")
 
 
 def read_json(path):
@@ -132,6 +137,7 @@ def main():
     parser.add_argument("--out", default="feel.png", help="the figure (default feel.png)")
     parser.add_argument("--curve-out", default="curve.png", help="the economy figure (default curve.png)")
     parser.add_argument("--curve-only", action="store_true", help="only the curve of the bot that buys")
+    parser.add_argument("--only", help="comma-separated goal groups to run (" + ", ".join(GROUPS) + "; default all)")
     parser.add_argument("--records", help="also write every level record of every run to this JSON file")
     options = parser.parse_args()
 
@@ -144,7 +150,13 @@ def main():
         sys.exit(f"feel.py: needs {program} and level files in {content}/levels")
     seeds = list(range(1, options.seeds + 1))
     low, high = yaw_limits(content)
+    only = set(GROUPS) if options.only is None else {g.strip() for g in options.only.split(",") if g.strip()}
+    unknown = only - set(GROUPS)
+    if unknown:
+        sys.exit(f"feel.py: unknown goal group(s) {', '.join(sorted(unknown))}; known: {', '.join(GROUPS)}")
     if options.curve_only:
+        only = {"curve"}
+    if only == {"curve"}:
         return 0 if curve(program, content, files, levels, seeds, options) else 1
 
     straight = Variant("none")
@@ -156,13 +168,19 @@ def main():
     sweep = [Variant(f"sweep r{r} a{a:g} u{u}", release=r, aim=a, upgrades=(u, u, u))
              for r in (0.05, 0.3, 0.6, 0.96) for a in (low, low / 2, 0.0, high / 2, high) for u in (0, 10, 20)]
 
-    goal_variants = [straight, aim_straight] + upgrade_variants + release_variants + tap_variants + sweep
+    every = [straight, aim_straight] + upgrade_variants + release_variants + tap_variants + sweep
+    # "Every run ends" judges every variant; the other groups need only their own.
+    by_group = {"release": release_variants, "aim": [straight, aim_straight],
+                "upgrades": [straight] + upgrade_variants, "taps": tap_variants}
+    wanted = [v for g in only if g in by_group for v in by_group[g]]
+    goal_variants = every if "ends" in only else [v for v in every if v in wanted]
     jobs = [(v, s, count) for v in goal_variants for s in seeds]
     # The figure: 40 levels (the files in turn) for the bot that buys and for each named variant.
     bot = Variant("bot (buys upgrades)", buys=True)
     plotted = [bot, straight, aim_straight] + upgrade_variants + [Variant("release 0.15", release=0.15)] + \
               [v for v in tap_variants if v.taps in (0, 10)]
-    jobs += [(v, "plot", PLOT_LEVELS) for v in plotted]
+    if "plot" in only:
+        jobs += [(v, "plot", PLOT_LEVELS) for v in plotted]
 
     results = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
@@ -189,117 +207,124 @@ def main():
     missed = []
 
     # ---- every run ends ----
-    all_goal_records = [r for v in goal_variants for r in records(v)]
-    expected = len(goal_variants) * len(seeds) * count
-    ended = [r for r in all_goal_records if (r["won"] or r["lost"]) and r["gameSeconds"] <= 60.0]
-    share = len(ended) / expected if expected else 0.0
-    lost = [r for r in all_goal_records if r["lost"]]
-    reasons = {}
-    for r in lost:
-        reasons[r["lostBy"]] = reasons.get(r["lostBy"], 0) + 1
-    longest = max((r["gameSeconds"] for r in all_goal_records), default=0.0)
-    ok = share == 1.0
-    missed += [] if ok else ["every run ends"]
-    table("Every run ends within 60 s of game time (releases 0.05-0.96, aims across the yaw range, "
-          "Mass/Power/Size at 0, 10, 20, and every other variant)",
-          ["figure", "value", "goal", ""],
-          [["levels ended within 60 s", f"{len(ended)} of {expected} ({share:.1%})", "100 %", verdict(ok)],
-           ["levels lost (off the road / stalled)",
-            f"{len(lost)} ({reasons.get('offRoad', 0)} / {reasons.get('stalled', 0)})", "", ""],
-           ["longest level, game seconds", f"{longest:.1f}", "<= 60", ""]])
+    if "ends" in only:
+        all_goal_records = [r for v in goal_variants for r in records(v)]
+        expected = len(goal_variants) * len(seeds) * count
+        ended = [r for r in all_goal_records if (r["won"] or r["lost"]) and r["gameSeconds"] <= 60.0]
+        share = len(ended) / expected if expected else 0.0
+        lost = [r for r in all_goal_records if r["lost"]]
+        reasons = {}
+        for r in lost:
+            reasons[r["lostBy"]] = reasons.get(r["lostBy"], 0) + 1
+        longest = max((r["gameSeconds"] for r in all_goal_records), default=0.0)
+        ok = share == 1.0
+        missed += [] if ok else ["every run ends"]
+        table("Every run ends within 60 s of game time (releases 0.05-0.96, aims across the yaw range, "
+              "Mass/Power/Size at 0, 10, 20, and every other variant)",
+              ["figure", "value", "goal", ""],
+              [["levels ended within 60 s", f"{len(ended)} of {expected} ({share:.1%})", "100 %", verdict(ok)],
+               ["levels lost (off the road / stalled)",
+                f"{len(lost)} ({reasons.get('offRoad', 0)} / {reasons.get('stalled', 0)})", "", ""],
+               ["longest level, game seconds", f"{longest:.1f}", "<= 60", ""]])
 
     # ---- release ----
-    top = mean(mean_reward(v) for v in release_variants if v.release in TOP_TENTH)
-    below = mean(mean_reward(v) for v in release_variants if v.release in BELOW_THIRD)
-    ratio = top / below if below else float("inf")
-    ok = ratio >= 1.4
-    missed += [] if ok else ["release"]
-    rows = [[v.name, f"{mean_reward(v):.0f}", f"{mean(r['carsBroken'] for r in records(v)):.2f}",
-             f"{mean(r['releasePull'] for r in records(v)):.2f}"] for v in release_variants]
-    table("Launch power counts: mean reward by the release moment (share of the power ceiling)",
-          ["variant", "reward", "cars", "pull at release"], rows)
-    table("", ["figure", "value", "goal", ""],
-          [["top tenth / below a third, mean reward", f"{top:.0f} / {below:.0f} = {ratio:.2f}x", ">= 1.4x", verdict(ok)]])
+    if "release" in only:
+        top = mean(mean_reward(v) for v in release_variants if v.release in TOP_TENTH)
+        below = mean(mean_reward(v) for v in release_variants if v.release in BELOW_THIRD)
+        ratio = top / below if below else float("inf")
+        ok = ratio >= 1.4
+        missed += [] if ok else ["release"]
+        rows = [[v.name, f"{mean_reward(v):.0f}", f"{mean(r['carsBroken'] for r in records(v)):.2f}",
+                 f"{mean(r['releasePull'] for r in records(v)):.2f}"] for v in release_variants]
+        table("Launch power counts: mean reward by the release moment (share of the power ceiling)",
+              ["variant", "reward", "cars", "pull at release"], rows)
+        table("", ["figure", "value", "goal", ""],
+              [["top tenth / below a third, mean reward", f"{top:.0f} / {below:.0f} = {ratio:.2f}x", ">= 1.4x", verdict(ok)]])
 
     # ---- aim ----
-    off = [i for i, level in enumerate(levels) if first_car_off_centre(level)]
-    if off:
-        at_car = mean_reward(straight, lambda i: i in off)
-        at_straight = mean_reward(aim_straight, lambda i: i in off)
-        ok = at_car > at_straight
-        row = [f"levels whose first car is off the centre line ({len(off)} of {count})",
-               f"at the car {at_car:.0f} / straight {at_straight:.0f}", "at the car > straight", verdict(ok)]
-    else:
-        ok = False
-        row = ["levels whose first car is off the centre line", "none", "at the car > straight", verdict(ok)]
-    missed += [] if ok else ["aim"]
-    table("Aim counts: mean reward aiming at the car against aiming straight", ["figure", "value", "goal", ""], [row])
+    if "aim" in only:
+        off = [i for i, level in enumerate(levels) if first_car_off_centre(level)]
+        if off:
+            at_car = mean_reward(straight, lambda i: i in off)
+            at_straight = mean_reward(aim_straight, lambda i: i in off)
+            ok = at_car > at_straight
+            row = [f"levels whose first car is off the centre line ({len(off)} of {count})",
+                   f"at the car {at_car:.0f} / straight {at_straight:.0f}", "at the car > straight", verdict(ok)]
+        else:
+            ok = False
+            row = ["levels whose first car is off the centre line", "none", "at the car > straight", verdict(ok)]
+        missed += [] if ok else ["aim"]
+        table("Aim counts: mean reward aiming at the car against aiming straight", ["figure", "value", "goal", ""], [row])
 
     # ---- upgrades ----
-    base = mean_reward(straight)
-    rows = [["none", f"{base:.0f}", "", "", ""]]
-    ok_all = True
-    for k, name in enumerate(("Mass", "Power", "Size")):
-        ten = next(v for v in upgrade_variants if v.upgrades[k] == 10)
-        twenty = next(v for v in upgrade_variants if v.upgrades[k] == 20)
-        r10, r20 = mean_reward(ten), mean_reward(twenty)
-        ok10 = r10 >= 1.15 * base
-        ok20 = r20 >= r10
-        ok_all = ok_all and ok10 and ok20
-        rows.append([f"{name} 10", f"{r10:.0f}", f"{r10 / base:.2f}x none", ">= 1.15x none", verdict(ok10)])
-        rows.append([f"{name} 20", f"{r20:.0f}", f"{r20 / r10:.2f}x at 10", ">= 1.0x at 10", verdict(ok20)])
-    missed += [] if ok_all else ["upgrades"]
-    table("Each upgrade pays: mean reward with one upgrade at 10 and 20 (same levels and seeds)",
-          ["variant", "reward", "figure", "goal", ""], rows)
+    if "upgrades" in only:
+        base = mean_reward(straight)
+        rows = [["none", f"{base:.0f}", "", "", ""]]
+        ok_all = True
+        for k, name in enumerate(("Mass", "Power", "Size")):
+            ten = next(v for v in upgrade_variants if v.upgrades[k] == 10)
+            twenty = next(v for v in upgrade_variants if v.upgrades[k] == 20)
+            r10, r20 = mean_reward(ten), mean_reward(twenty)
+            ok10 = r10 >= 1.15 * base
+            ok20 = r20 >= r10
+            ok_all = ok_all and ok10 and ok20
+            rows.append([f"{name} 10", f"{r10:.0f}", f"{r10 / base:.2f}x none", ">= 1.15x none", verdict(ok10)])
+            rows.append([f"{name} 20", f"{r20:.0f}", f"{r20 / r10:.2f}x at 10", ">= 1.0x at 10", verdict(ok20)])
+        missed += [] if ok_all else ["upgrades"]
+        table("Each upgrade pays: mean reward with one upgrade at 10 and 20 (same levels and seeds)",
+              ["variant", "reward", "figure", "goal", ""], rows)
 
     # ---- taps ----
-    rows = []
-    shares = {}
-    tops = {}
-    for v in tap_variants:
-        rs = records(v)
-        shares[v.taps] = mean(segment_share(r) for r in rs if r["won"])
-        tops[v.taps] = mean(1.0 if r["segmentCount"] and r["segment"] == r["segmentCount"] else 0.0 for r in rs if r["won"])
-        rows.append([v.name, f"{shares[v.taps]:.0%}", f"{mean(r['tapFill'] for r in rs if r['tapFill'] >= 0):.2f}",
-                     f"{tops[v.taps]:.0%}", f"{mean(r['bonusMultiplier'] for r in rs):.2f}"])
-    table("Tapping decides the finish: how far up the segments the wheel gets (0 % the first, 100 % the top)",
-          ["variant", "mean way up", "bar fill", "top segment", "multiplier"], rows)
-    goals = [
-        ["no taps: mean way up", f"{shares[0]:.0%}", "<= 40 %", shares[0] <= 0.4],
-        ["6 taps a second: mean way up", f"{shares[6]:.0%}", ">= 70 %", shares[6] >= 0.7],
-        ["top segment at 6 taps a second or fewer", f"{max(tops[t] for t in TAP_RATES if t <= 6):.0%} of levels",
-         "<= 20 %", max(tops[t] for t in TAP_RATES if t <= 6) <= 0.2],
-        ["top segment at 10 taps a second", f"{tops[10]:.0%} of levels", ">= 50 %", tops[10] >= 0.5],
-    ]
-    missed += [] if all(g[3] for g in goals) else ["taps"]
-    table("", ["figure", "value", "goal", ""], [g[:3] + [verdict(g[3])] for g in goals])
+    if "taps" in only:
+        rows = []
+        shares = {}
+        tops = {}
+        for v in tap_variants:
+            rs = records(v)
+            shares[v.taps] = mean(segment_share(r) for r in rs if r["won"])
+            tops[v.taps] = mean(1.0 if r["segmentCount"] and r["segment"] == r["segmentCount"] else 0.0 for r in rs if r["won"])
+            rows.append([v.name, f"{shares[v.taps]:.0%}", f"{mean(r['tapFill'] for r in rs if r['tapFill'] >= 0):.2f}",
+                         f"{tops[v.taps]:.0%}", f"{mean(r['bonusMultiplier'] for r in rs):.2f}"])
+        table("Tapping decides the finish: how far up the segments the wheel gets (0 % the first, 100 % the top)",
+              ["variant", "mean way up", "bar fill", "top segment", "multiplier"], rows)
+        goals = [
+            ["no taps: mean way up", f"{shares[0]:.0%}", "<= 40 %", shares[0] <= 0.4],
+            ["6 taps a second: mean way up", f"{shares[6]:.0%}", ">= 70 %", shares[6] >= 0.7],
+            ["top segment at 6 taps a second or fewer", f"{max(tops[t] for t in TAP_RATES if t <= 6):.0%} of levels",
+             "<= 20 %", max(tops[t] for t in TAP_RATES if t <= 6) <= 0.2],
+            ["top segment at 10 taps a second", f"{tops[10]:.0%} of levels", ">= 50 %", tops[10] >= 0.5],
+        ]
+        missed += [] if all(g[3] for g in goals) else ["taps"]
+        table("", ["figure", "value", "goal", ""], [g[:3] + [verdict(g[3])] for g in goals])
 
     # ---- the end block ----
-    won = [r for r in all_goal_records if r["won"]]
-    held = [r for r in won if r["wheelToEndBlock"] is not None and r["wheelToEndBlock"] >= -0.05]
-    ok = bool(won) and len(held) == len(won)
-    missed += [] if ok else ["end block"]
-    closest = min((r["wheelToEndBlock"] for r in won if r["wheelToEndBlock"] is not None), default=float("nan"))
-    table("The finish holds the wheel: where it ends in won levels", ["figure", "value", "goal", ""],
-          [["won levels with the wheel at or before the end block", f"{len(held)} of {len(won)}", "every one", verdict(ok)],
-           ["least distance left to the end block", f"{closest:.2f}", ">= 0", ""]])
+    if "ends" in only:
+        won = [r for r in all_goal_records if r["won"]]
+        held = [r for r in won if r["wheelToEndBlock"] is not None and r["wheelToEndBlock"] >= -0.05]
+        ok = bool(won) and len(held) == len(won)
+        missed += [] if ok else ["end block"]
+        closest = min((r["wheelToEndBlock"] for r in won if r["wheelToEndBlock"] is not None), default=float("nan"))
+        table("The finish holds the wheel: where it ends in won levels", ["figure", "value", "goal", ""],
+              [["won levels with the wheel at or before the end block", f"{len(held)} of {len(won)}", "every one", verdict(ok)],
+               ["least distance left to the end block", f"{closest:.2f}", ">= 0", ""]])
 
-    # ---- the crash view's framing, once the summary carries it ----
-    filmed = [r for r in all_goal_records if r.get("crashFrames", 0) > 0 and "crashFramesWithoutSubject" in r]
-    if filmed:
-        framed = [r for r in filmed if r["crashFramesWithoutSubject"] == 0]
-        frames = sum(r["crashFrames"] for r in filmed)
-        empty = sum(r["crashFramesWithoutSubject"] for r in filmed)
-        ok = len(framed) == len(filmed)
-        missed += [] if ok else ["crash view"]
-        table("The crash view holds the wheel or a car in every frame", ["figure", "value", "goal", ""],
-              [["levels whose crash-view frames all hold the wheel or a car", f"{len(framed)} of {len(filmed)}",
-                "every one", verdict(ok)],
-               ["crash-view frames without either", f"{empty} of {frames}", "0", ""]])
+        # ---- the crash view's framing, once the summary carries it ----
+        filmed = [r for r in all_goal_records if r.get("crashFrames", 0) > 0 and "crashFramesWithoutSubject" in r]
+        if filmed:
+            framed = [r for r in filmed if r["crashFramesWithoutSubject"] == 0]
+            frames = sum(r["crashFrames"] for r in filmed)
+            empty = sum(r["crashFramesWithoutSubject"] for r in filmed)
+            ok = len(framed) == len(filmed)
+            missed += [] if ok else ["crash view"]
+            table("The crash view holds the wheel or a car in every frame", ["figure", "value", "goal", ""],
+                  [["levels whose crash-view frames all hold the wheel or a car", f"{len(framed)} of {len(filmed)}",
+                    "every one", verdict(ok)],
+                   ["crash-view frames without either", f"{empty} of {frames}", "0", ""]])
 
-    draw(options.out, plotted, {v.key(): results.get((v.key(), "plot"), []) for v in plotted})
-    print(f"\nfeel.png: {options.out}")
-    if not curve(program, content, files, levels, seeds, options):
+    if "plot" in only:
+        draw(options.out, plotted, {v.key(): results.get((v.key(), "plot"), []) for v in plotted})
+        print(f"\nfeel.png: {options.out}")
+    if "curve" in only and not curve(program, content, files, levels, seeds, options):
         missed.append("curve")
     if missed:
         print("missed: " + ", ".join(missed))

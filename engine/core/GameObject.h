@@ -90,6 +90,16 @@ public:
         });
         return out;
     }
+    /// Calls `f` with every T on this object and below it, in hierarchy order, without making a
+    /// list (so nothing is allocated); `f` must not add, remove or move objects or components.
+    template <class T, class F>
+    void ForEachComponentInChildren(bool includeInactive, F&& f) const {
+        VisitTree(includeInactive, [&](const GameObject& go) {
+            for (const auto& c : go.components)
+                if (auto* t = dynamic_cast<T*>(c.get())) f(t);
+            return true;
+        });
+    }
     /// First T on this object or above it.
     template <class T>
     T* GetComponentInParent() const {

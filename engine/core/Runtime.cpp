@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScratchVector.h"
 
 namespace engine {
 
@@ -491,17 +492,17 @@ void Runtime::OnEnabledChanged(Component& c) {
 void Runtime::OnActiveChanged(GameObject& object) {
     const bool nowActive = object.ActiveInHierarchy();
     if (nowActive) {
-        std::vector<Component*> wake;
-        CollectRunnable(object, wake, true);
-        Activate(wake);
+        ScratchVector<Component*> wake;
+        CollectRunnable(object, *wake, true);
+        Activate(*wake);
     } else {
-        std::vector<Component*> stop;
+        ScratchVector<Component*> stop;
         object.VisitTree(true, [&](const GameObject& go) {
             for (auto& c : go.components)
-                if (c->running) stop.push_back(c.get());
+                if (c->running) stop->push_back(c.get());
             return true;
         });
-        Deactivate(stop);
+        Deactivate(*stop);
     }
 }
 
@@ -538,10 +539,19 @@ void Runtime::CollectRunnable(GameObject& root, std::vector<Component*>& out, bo
 }
 
 void Runtime::Activate(const std::vector<Component*>& list) {
-    std::vector<Component*> sorted(list);
-    std::stable_sort(sorted.begin(), sorted.end(), RunsBefore);
-    std::vector<std::shared_ptr<Lifeline>> lives;
-    lives.reserve(sorted.size());
+    // Execution order, then creation order, then the list's order: what a stable sort gives,
+    // without the buffer it would allocate.
+    ScratchVector<std::size_t> order;
+    for (std::size_t i = 0; i < list.size(); ++i) order->push_back(i);
+    std::sort(order->begin(), order->end(), [&](std::size_t a, std::size_t b) {
+        if (RunsBefore(list[a], list[b])) return true;
+        return !RunsBefore(list[b], list[a]) && a < b;
+    });
+    ScratchVector<Component*> sortedList;
+    std::vector<Component*>& sorted = *sortedList;
+    for (std::size_t i : *order) sorted.push_back(list[i]);
+    ScratchVector<std::shared_ptr<Lifeline>> livesList;
+    std::vector<std::shared_ptr<Lifeline>>& lives = *livesList;
     for (Component* c : sorted) lives.push_back(c->Life());
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         if (!lives[i]->object) continue;  // destroyed by an earlier Awake
@@ -559,8 +569,8 @@ void Runtime::Activate(const std::vector<Component*>& list) {
 void Runtime::Deactivate(const std::vector<Component*>& list) {
     // An OnDisable handler may destroy a later component of the list at once, or move its
     // object out of the deactivated tree (where it goes on running).
-    std::vector<std::shared_ptr<Lifeline>> lives;
-    lives.reserve(list.size());
+    ScratchVector<std::shared_ptr<Lifeline>> livesList;
+    std::vector<std::shared_ptr<Lifeline>>& lives = *livesList;
     for (Component* c : list) lives.push_back(c->Life());
     for (std::size_t i = 0; i < list.size(); ++i)
         if (lives[i]->object && list[i]->running && !list[i]->owner->ActiveInHierarchy()) DisableOne(*list[i]);

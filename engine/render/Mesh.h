@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@
 namespace engine {
 
 struct GpuMesh;
+
+class Mesh;
+
+/// Another mesh stretched along its own axes: each vertex is the base's times `scale`, with the
+/// base's triangles and uvs and its normals turned as the stretch turns them.
+struct ScaledMesh {
+    std::shared_ptr<const Mesh> base;
+    glm::vec3 scale{1.0f};
+};
 
 /// A range of the index list drawn with one material slot.
 struct SubMesh {
@@ -58,6 +68,16 @@ public:
     const std::vector<SubMesh>& SubMeshes() const { return subMeshes; }
     /// Number of vertices.
     std::size_t VertexCount() const { return positions.size(); }
+    /// What this mesh is a stretched copy of, so that copies of different sizes can draw together
+    /// as copies of the base; none when it is no such copy or its data changed since.
+    const std::optional<ScaledMesh>& ScaledFrom() const { return scaledFrom; }
+    /// Records that this mesh is `base` stretched by `scale` (every component above 0). Checked
+    /// against the data: false, and nothing recorded, when a vertex, uv, triangle or normal
+    /// direction differs.
+    bool SetScaledFrom(std::shared_ptr<const Mesh> base, const glm::vec3& scale);
+
+    /// The normal every vertex shares (a flat sheet), or none when they differ or are missing.
+    const std::optional<glm::vec3>& SharedNormal() const { return sharedNormal; }
     /// Local-space box around every vertex (valid after SetVertices).
     const Aabb& Bounds() const { return bounds; }
     /// Grows with every change of the data.
@@ -69,6 +89,8 @@ public:
     void SetGpu(std::shared_ptr<GpuMesh> value) const { gpu = std::move(value); }
 
 private:
+    void FindSharedNormal();
+
     std::string name;
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
@@ -76,6 +98,8 @@ private:
     std::vector<std::uint32_t> indices;
     std::vector<SubMesh> subMeshes;
     Aabb bounds;
+    std::optional<glm::vec3> sharedNormal;
+    std::optional<ScaledMesh> scaledFrom;
     std::uint64_t version = 1;
     mutable std::shared_ptr<GpuMesh> gpu;
 };

@@ -40,7 +40,29 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       colorAtBirth(o.colorAtBirth),
       colorAtDeath(o.colorAtDeath),
       sizeAtBirth(o.sizeAtBirth),
-      sizeAtDeath(o.sizeAtDeath) {}
+      sizeAtDeath(o.sizeAtDeath) {
+    // A copy is made where it is pooled, under a cover: its storage is ready before it plays.
+    ReserveForMostAlive();
+}
+
+std::size_t ParticleSystem::MostAlive() const {
+    // What one loop can have out at once: the emission over the longest lifetime and every
+    // burst, times the loops a particle can outlive.
+    const double lifetime = std::max(startLifetime.min, startLifetime.max);
+    int burstCount = 0;
+    for (const ParticleBurst& b : bursts) burstCount += std::max(0, b.count);
+    const double loops = looping ? std::ceil(lifetime / std::max(0.05f, duration)) + 1.0 : 1.0;
+    const double most = std::ceil(std::max(0.0f, rateOverTime) * lifetime) + 1.0 + burstCount * loops;
+    return static_cast<std::size_t>(std::min<double>(maxParticles, most));
+}
+
+void ParticleSystem::ReserveForMostAlive() {
+    const std::size_t most = MostAlive();
+    if (particles.capacity() >= most) return;
+    particles.reserve(most);
+    birthColors.reserve(most);
+    birthSizes.reserve(most);
+}
 
 ParticleSystem::~ParticleSystem() { RenderRegistry<ParticleSystem>::Remove(this); }
 
@@ -68,7 +90,8 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    for (ParticleSystem* p : GetGameObject().GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+    // Walked in place rather than listed: playing an effect allocates nothing.
+    GetGameObject().ForEachComponentInChildren<ParticleSystem>(true, [&](ParticleSystem* p) { f(*p); });
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -222,6 +245,7 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::OnEnable() {
     RenderRegistry<ParticleSystem>::Add(this);
+    ReserveForMostAlive();
     if (playOnAwake) Play(false);
 }
 

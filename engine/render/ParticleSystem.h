@@ -95,6 +95,9 @@ public:
     void SetGravityModifier(float value) { gravityModifier = value; }
     /// Most particles alive at once.
     int MaxParticles() const { return maxParticles; }
+    /// The most particles its emission and bursts can have out at once (at most MaxParticles()):
+    /// the storage it keeps ready from its copy or enable on, so that playing allocates nothing.
+    std::size_t MostAlive() const;
     void SetMaxParticles(int value);
     /// Local: particles move with the emitter; world: they stay where they were emitted.
     ParticleSpace SimulationSpace() const { return simulationSpace; }
@@ -167,6 +170,8 @@ public:
 
     /// Joins the systems that draw; plays when PlayOnAwake().
     void OnEnable() override;
+    /// Grows the particle storage to MostAlive() (kept when smaller than what it has).
+    void ReserveForMostAlive();
     /// Stops and clears.
     void OnDisable() override;
     /// Simulates the frame.

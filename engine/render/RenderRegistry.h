@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -84,8 +85,11 @@ public:
 
 private:
     struct State {
+        // The slots' nodes come from a pool that keeps what leaving components give back, so
+        // that an effect enabled in play allocates nothing once as many have run at once before.
+        std::pmr::unsynchronized_pool_resource pool;
         std::vector<T*> items;                   // in enable order, nullptr where one left
-        std::unordered_map<T*, std::size_t> slots;  // where each one sits in `items`
+        std::pmr::unordered_map<T*, std::size_t> slots{&pool};  // where each one sits in `items`
     };
     static State& Get() {
         static State state;

@@ -34,6 +34,7 @@ struct RenderStats {
     int triangles = 0;
     int visibleRenderers = 0;  // mesh renderers that passed culling, summed over cameras
     int shadowCasters = 0;
+    int sheetsLitOnce = 0;   // draws of ground sheets whose light was worked out once on the CPU
     int submittedParts = 0;  // parts handed to the driver before the frame's end (SubmitPacing.h)
     int particles = 0;
     int labels = 0;

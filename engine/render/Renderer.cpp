@@ -104,7 +104,7 @@ struct Renderer::Impl {
 
     void DrawCamera(const Camera& camera, int targetWidth, int targetHeight, gl::FrameContext& frame);
     void DrawOverlays(int width, int height);
-    void WarmSprites(const std::vector<std::shared_ptr<Font>>& fonts, std::initializer_list<GLuint> textures);
+    void WarmSprites(const std::vector<std::shared_ptr<Font>>& fonts, std::initializer_list<GLuint> textures, unsigned fogs);
 };
 
 Renderer::Renderer() : impl(std::make_unique<Impl>()) {}
@@ -189,7 +189,7 @@ void Renderer::Warm(const std::vector<FogMode>& fogModes) {
         if (!s.surfaces.Warm(SceneLighting(), s.shadows.WarmMap(false), s.shadows.WarmMap(true), {filteredTexture, pointTexture},
                              vao, 3, fogs))
             Log::Warning("a surface program variant does not build on this GL driver");
-        s.WarmSprites(fonts, {filteredTexture, pointTexture});
+        s.WarmSprites(fonts, {filteredTexture, pointTexture}, fogs);
     }
     // The stretch of a scaled scene onto the screen, both filters.
     if (target) {
@@ -216,7 +216,8 @@ void Renderer::Warm(const std::vector<FogMode>& fogModes) {
     glDeleteVertexArrays(1, &vao);
 }
 
-void Renderer::Impl::WarmSprites(const std::vector<std::shared_ptr<Font>>& fonts, std::initializer_list<GLuint> textures) {
+void Renderer::Impl::WarmSprites(const std::vector<std::shared_ptr<Font>>& fonts, std::initializer_list<GLuint> textures,
+                                  unsigned fogs) {
     // The sky, particles and labels are drawn into the scene target only while an effect needs
     // the scene image (a crash's aberration), and particles often first show in play (a coin
     // burst): each program is translated here for every blend and kind of texture it meets.
@@ -227,15 +228,22 @@ void Renderer::Impl::WarmSprites(const std::vector<std::shared_ptr<Font>>& fonts
     const std::vector<gl::SpriteVertex> triangle = {{{-0.01f, -0.01f, 0.5f}, {0, 0}, white},
                                                     {{0.01f, -0.01f, 0.5f}, {1, 0}, white},
                                                     {{0.0f, 0.01f, 0.5f}, {0, 1}, white}};
-    sprites.Begin(view, SceneLighting());
-    for (BlendMode blend : {BlendMode::Transparent, BlendMode::Additive}) {
-        sprites.Draw(triangle, sprites.DotTexture(), blend, white, gl::SpriteBatch::TextureKind::Color, frame);
-        for (GLuint texture : textures) sprites.Draw(triangle, texture, blend, white, gl::SpriteBatch::TextureKind::Color, frame);
+    // The sprite programs are built per fog mode: each fog a look uses, and none.
+    gl::LightingState lighting = SceneLighting();
+    for (int fog = 0; fog < 4; ++fog) {
+        if (fog > 0 && !(fogs & (1u << fog))) continue;
+        lighting.fogMode = fog;
+        sprites.Begin(view, lighting);
+        for (BlendMode blend : {BlendMode::Transparent, BlendMode::Additive}) {
+            sprites.Draw(triangle, sprites.DotTexture(), blend, white, gl::SpriteBatch::TextureKind::Color, frame);
+            for (GLuint texture : textures)
+                sprites.Draw(triangle, texture, blend, white, gl::SpriteBatch::TextureKind::Color, frame);
+        }
+        for (const std::shared_ptr<Font>& font : fonts)
+            sprites.Draw(triangle, labels.AtlasOf(*font), BlendMode::Transparent, white,
+                         gl::SpriteBatch::TextureKind::DistanceField, frame);
+        sprites.End();
     }
-    for (const std::shared_ptr<Font>& font : fonts)
-        sprites.Draw(triangle, labels.AtlasOf(*font), BlendMode::Transparent, white, gl::SpriteBatch::TextureKind::DistanceField,
-                     frame);
-    sprites.End();
 }
 
 bool Renderer::IsReady() const { return impl->ready; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <numbers>
 
 namespace engine {
@@ -44,7 +46,45 @@ constexpr float Tau = 2.0f * std::numbers::pi_v<float>;
 
 }  // namespace
 
+namespace {
+
+// The unit shapes the others are stretched copies of, made once per process and never changed:
+// boxes of any size, and cylinders of one segment count, draw together as copies of these.
+std::shared_ptr<Mesh> BuildBox(const glm::vec3& size);
+std::shared_ptr<Mesh> BuildCylinder(float radius, float height, int segments);
+
+std::shared_ptr<const Mesh> UnitBox() {
+    static const std::shared_ptr<const Mesh> unit = BuildBox(glm::vec3(1.0f));
+    return unit;
+}
+
+std::shared_ptr<const Mesh> UnitCylinder(int segments) {
+    static std::mutex guard;
+    static std::map<int, std::shared_ptr<const Mesh>> units;
+    const std::lock_guard<std::mutex> lock(guard);
+    std::shared_ptr<const Mesh>& unit = units[segments];
+    if (!unit) unit = BuildCylinder(1.0f, 1.0f, segments);
+    return unit;
+}
+
+}  // namespace
+
 std::shared_ptr<Mesh> Shapes::Box(const glm::vec3& size) {
+    std::shared_ptr<Mesh> mesh = BuildBox(size);
+    mesh->SetScaledFrom(UnitBox(), size);
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Shapes::Cylinder(float radius, float height, int segments) {
+    segments = std::max(3, segments);
+    std::shared_ptr<Mesh> mesh = BuildCylinder(radius, height, segments);
+    mesh->SetScaledFrom(UnitCylinder(segments), {radius, height, radius});
+    return mesh;
+}
+
+namespace {
+
+std::shared_ptr<Mesh> BuildBox(const glm::vec3& size) {
     Builder b;
     const glm::vec3 h = size * 0.5f;
     const glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
@@ -66,8 +106,7 @@ std::shared_ptr<Mesh> Shapes::Box(const glm::vec3& size) {
     return b.Finish("Box");
 }
 
-std::shared_ptr<Mesh> Shapes::Cylinder(float radius, float height, int segments) {
-    segments = std::max(3, segments);
+std::shared_ptr<Mesh> BuildCylinder(float radius, float height, int segments) {
     Builder b;
     const float top = height * 0.5f;
     const float bottom = -top;
@@ -104,6 +143,8 @@ std::shared_ptr<Mesh> Shapes::Cylinder(float radius, float height, int segments)
     }
     return b.Finish("Cylinder");
 }
+
+}  // namespace
 
 std::shared_ptr<Mesh> Shapes::Sphere(float radius, int segments, int rings) {
     segments = std::max(3, segments);

@@ -58,7 +58,8 @@ const TextLayout& TextLabel::Layout() const {
         settings.alignment = alignment;
         settings.wrap = wrapWidth > 0.0f;
         settings.box = {wrapWidth, 0.0f};
-        layout = f ? f->Layout(text, settings) : TextLayout{};
+        if (f) LayoutText(*f, text, settings, layout);
+        else layout = TextLayout{};
         layoutValid = true;
     }
     return layout;

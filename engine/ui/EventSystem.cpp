@@ -67,7 +67,12 @@ void EventSystem::PrepareRender() {
     for (Canvas* canvas : roots) canvas->UpdateLayout();
 }
 
-bool EventSystem::IsPointerOverUI(glm::vec2 screenPoint) { return !RaycastAll(screenPoint).empty(); }
+const std::vector<UiRaycastHit>& EventSystem::RaycastAllKept(glm::vec2 screenPoint) {
+    CollectHits(screenPoint, keptHits);
+    return keptHits;
+}
+
+bool EventSystem::IsPointerOverUI(glm::vec2 screenPoint) { return !RaycastAllKept(screenPoint).empty(); }
 
 void EventSystem::ProcessPointer(glm::vec2 screenPosition, bool wentDown, bool held, bool wentUp) {
     position = screenPosition;

@@ -35,6 +35,9 @@ public:
     /// enabled graphics with raycastTarget on, not under a canvas group that lets rays through.
     /// Lays the canvases out first.
     std::vector<UiRaycastHit> RaycastAll(glm::vec2 screenPoint);
+    /// RaycastAll into a list the event system keeps, so that a frame allocates nothing once it
+    /// has grown; valid until the next call.
+    const std::vector<UiRaycastHit>& RaycastAllKept(glm::vec2 screenPoint);
 
     /// Feeds one frame of the primary pointer: where it is, whether it went down this frame,
     /// is held, went up this frame. A press that ends without an up (the pointer is neither
@@ -62,6 +65,7 @@ private:
     // Kept from frame to frame, so that feeding the pointer allocates nothing.
     std::vector<Canvas*> roots;
     std::vector<UiRaycastHit> hits;
+    std::vector<UiRaycastHit> keptHits;  // RaycastAllKept's
 
     Ref<GameObject> pressed;
     glm::vec2 position{0.0f};

@@ -1,13 +1,16 @@
 #include "engine/ui/Outline.h"
 
+#include <utility>
+
 namespace engine {
 
-void Outline::Apply(UiMesh& mesh) const {
+void Outline::Apply(UiMesh& mesh, UiMesh& work) const {
     if (width <= 0.0f || mesh.Empty()) return;
     constexpr float Diagonal = 0.70710678f;
     const glm::vec2 directions[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
                                      {Diagonal, Diagonal}, {-Diagonal, Diagonal}, {Diagonal, -Diagonal}, {-Diagonal, -Diagonal}};
-    UiMesh out;
+    UiMesh& out = work;
+    out.Clear();
     out.vertices.reserve(mesh.vertices.size() * 9);
     out.indices.reserve(mesh.indices.size() * 9);
     for (const glm::vec2& d : directions) {
@@ -24,7 +27,9 @@ void Outline::Apply(UiMesh& mesh) const {
     const auto base = static_cast<std::uint32_t>(out.vertices.size());
     out.vertices.insert(out.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     for (std::uint32_t i : mesh.indices) out.indices.push_back(base + i);
-    mesh = std::move(out);
+    // Swapped, not moved: both keep their storage for the next graphic.
+    std::swap(mesh.vertices, out.vertices);
+    std::swap(mesh.indices, out.indices);
 }
 
 }  // namespace engine

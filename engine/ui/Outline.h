@@ -19,8 +19,9 @@ public:
     engine::Color Color() const { return color; }
     void SetColor(const engine::Color& value) { color = value; }
 
-    /// Prepends the shifted copies of `mesh` (in local space) to it.
-    void Apply(UiMesh& mesh) const;
+    /// Prepends the shifted copies of `mesh` (in local space) to it; `work` is working memory
+    /// kept by the caller, so that a frame allocates nothing once it has grown.
+    void Apply(UiMesh& mesh, UiMesh& work) const;
 
 private:
     float width = 1.0f;

@@ -29,7 +29,9 @@ TextLayoutSettings Text::SettingsFor(glm::vec2 box, float size) const {
 float Text::FittingSize(engine::Font& f, glm::vec2 box) const {
     // Whole sizes, largest first by bisection: the fit is monotonic in the size.
     const auto fits = [&](float size) {
-        const glm::vec2 used = f.Layout(text, SettingsFor(box, size)).size;
+        thread_local TextLayout trial;  // kept: fitting runs whenever the text changes
+        LayoutText(f, text, SettingsFor(box, size), trial);
+        const glm::vec2 used = trial.size;
         return used.x <= box.x + 0.01f && used.y <= box.y + 0.01f;
     };
     int lo = static_cast<int>(std::ceil(autoSizeMin));
@@ -52,7 +54,7 @@ const TextLayout& Text::LayoutFor(const UiRect& rect) {
     if (fresh) return cached;
 
     cachedSize = autoSize ? FittingSize(*f, rect.size) : fontSize;
-    cached = f->Layout(text, SettingsFor(rect.size, cachedSize));
+    LayoutText(*f, text, SettingsFor(rect.size, cachedSize), cached);
     for (GlyphQuad& q : cached.quads) {
         q.min += rect.min;
         q.max += rect.min;

@@ -14,11 +14,12 @@ void BuildUiDrawList(UiDrawList& out) {
     Canvas::CollectRootCanvases(out.roots);
     for (Canvas* canvas : out.roots) {
         canvas->UpdateLayout();
-        AppendCanvas(*canvas, out, out.scratch);
+        AppendCanvas(*canvas, out);
     }
 }
 
-void AppendCanvas(Canvas& canvas, UiDrawList& out, UiMesh& scratch) {
+void AppendCanvas(Canvas& canvas, UiDrawList& out) {
+    UiMesh& scratch = out.scratch;
     WalkCanvas(canvas, [&](const CanvasElement& e) {
         Graphic& g = *e.graphic;
         const Color tint = g.TintColor();
@@ -28,7 +29,7 @@ void AppendCanvas(Canvas& canvas, UiDrawList& out, UiMesh& scratch) {
         if (scratch.Empty()) return;
         GameObject& go = g.GetGameObject();
         for (const auto& c : go.Components())
-            if (auto* outline = dynamic_cast<Outline*>(c.get()); outline && outline->Enabled()) outline->Apply(scratch);
+            if (auto* outline = dynamic_cast<Outline*>(c.get()); outline && outline->Enabled()) outline->Apply(scratch, out.outlineScratch);
 
         const glm::vec3 effects = UiEffect::ShaderStrengths(go);
         const glm::vec4 params{static_cast<float>(g.Shading()), effects.x, effects.y, effects.z};

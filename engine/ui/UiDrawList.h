@@ -27,6 +27,7 @@ struct UiDrawList {
     std::vector<UiDrawBatch> batches;
     // Working memory of BuildUiDrawList, kept with the list so that a frame allocates nothing.
     UiMesh scratch;
+    UiMesh outlineScratch;
     std::vector<Canvas*> roots;
 
     /// Empties the list, keeping its storage.
@@ -40,7 +41,7 @@ struct UiDrawList {
 /// Lays out every root canvas and appends its elements to `out` (cleared first), lower sort
 /// order first, each canvas in hierarchy order. Elements with no visible alpha are left out.
 void BuildUiDrawList(UiDrawList& out);
-/// Appends one canvas (already laid out) to `out`; `scratch` is reused between elements.
-void AppendCanvas(Canvas& canvas, UiDrawList& out, UiMesh& scratch);
+/// Appends one canvas (already laid out) to `out`; its scratch meshes are reused between elements.
+void AppendCanvas(Canvas& canvas, UiDrawList& out);
 
 }  // namespace engine

@@ -10,8 +10,10 @@ void UiEffect::SetEffectStrength(float value) { strength = std::clamp(value, 0.0
 
 glm::vec3 UiEffect::ShaderStrengths(const GameObject& object) {
     glm::vec3 sum{0.0f};
-    for (const UiEffect* effect : object.GetComponents<UiEffect>())
-        if (effect->Enabled()) sum[static_cast<int>(effect->mode)] += effect->strength;
+    // Read in place: every graphic asks every frame, and a list would be an allocation each time.
+    for (const auto& c : object.Components())
+        if (const auto* effect = dynamic_cast<const UiEffect*>(c.get()); effect && effect->Enabled())
+            sum[static_cast<int>(effect->mode)] += effect->strength;
     return glm::min(sum, glm::vec3(1.0f));
 }
 

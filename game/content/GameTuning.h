@@ -6,7 +6,8 @@
 //   {"mainScene": {...see MainSceneSettings.cpp...},
 //    "presentation": {...see PresetReaders.h...},
 //    "wheel": {...}, "slingshot": {...}, "finish": {...}, "upgrades": {...},
-//    "cars": {"armShake": shake}, "coins": {"coinToAdd": 5}}
+//    "cars": {"armShake": shake, "hitBrace": {"fullSpeed", "fullMass", "braceMinMax": [min, max]}},
+//    "coins": {"coinToAdd": 5}}
 // Every section and member may be left out; it then keeps the value the game ships with.
 
 #include "game/content/ContentFolder.h"
@@ -16,6 +17,7 @@
 #include "game/gameplay/finish/FinishSetup.h"
 #include "game/gameplay/launch/SlingshotSetup.h"
 #include "game/gameplay/launch/WheelSetup.h"
+#include "game/gameplay/traffic/HitBrace.h"
 #include "game/presentation/CameraShakePreset.h"
 
 /// The shake of the camera when the wheel comes close enough to arm a car.
@@ -34,6 +36,8 @@ struct GameTuning {
     UpgradeTuning upgrades;
     /// Shake when the wheel arms a car.
     CameraShakePreset carArmShake = CarArmShake();
+    /// How the strength of the wheel's hit scales the cars' break forces.
+    HitBrace carHitBrace;
     /// Coins one award pays: each broken joint of a car and each paying prop.
     int coinToAdd = 5;
 };

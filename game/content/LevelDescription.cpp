@@ -53,6 +53,7 @@ LevelDescription ReadLevelDescription(const ContentFolder& content, const std::f
         level.carHitSlowmotion = tuning.mainScene.presentation.carHitSlowmotion;
         level.carCrashToShowUniqueCam = tuning.mainScene.presentation.carCrashToShowUniqueCam;
         level.carArmShake = tuning.carArmShake;
+        level.carHitBrace = tuning.carHitBrace;
         level.coinToAdd = tuning.coinToAdd;
 
         if (const auto road = root.OptionalObject("road")) level.road = ReadRoad(*road);

@@ -81,6 +81,8 @@ struct LevelDescription {
     int carCrashToShowUniqueCam = 3;
     /// Shake when the wheel arms a car (tuning).
     CameraShakePreset carArmShake = CarArmShake();
+    /// How the strength of the wheel's hit scales the cars' break forces (tuning).
+    HitBrace carHitBrace;
     /// Coins one award pays, for a broken joint or a paying prop (tuning).
     int coinToAdd = 5;
 };

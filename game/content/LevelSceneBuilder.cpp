@@ -83,6 +83,7 @@ CarBuildOptions CarOptions(const LevelDescription& level) {
     options.smoke = templates.smoke;
     options.coinCollect = templates.coinCollect;
     options.armShake = level.carArmShake;
+    options.hitBrace = level.carHitBrace;
     options.slowmotionPreset = level.carHitSlowmotion;
     options.carCrashToShowUniqueCam = level.carCrashToShowUniqueCam;
     return options;

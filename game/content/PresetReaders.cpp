@@ -76,6 +76,14 @@ WheelSetup ReadWheelSetup(const ContentNode& node, const WheelSetup& fallback) {
     return wheel;
 }
 
+HitBrace ReadHitBrace(const ContentNode& node, const HitBrace& fallback) {
+    HitBrace brace = fallback;
+    brace.fullSpeed = node.Number("fullSpeed", Speed, brace.fullSpeed);
+    brace.fullMass = node.Number("fullMass", {0.01, 10000.0}, brace.fullMass);
+    brace.braceMinMax = OrderedPair(node, "braceMinMax", {0.01, 100.0}, brace.braceMinMax);
+    return brace;
+}
+
 SlingshotSetup ReadSlingshotSetup(const ContentNode& node, const SlingshotSetup& fallback) {
     SlingshotSetup sling = fallback;
     sling.position = node.Vec3("position", World, sling.position);

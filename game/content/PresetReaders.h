@@ -12,6 +12,7 @@
 #include "game/gameplay/finish/FinishSetup.h"
 #include "game/gameplay/launch/SlingshotSetup.h"
 #include "game/gameplay/launch/WheelSetup.h"
+#include "game/gameplay/traffic/HitBrace.h"
 #include "game/presentation/CameraShakePreset.h"
 #include "game/presentation/ChromaticAberrationPreset.h"
 #include "game/presentation/PresentationTuning.h"
@@ -26,6 +27,8 @@ ChromaticAberrationPreset ReadAberrationPreset(const ContentNode& node, const Ch
 ///  "outOfPlayMargin", "outOfPlaySeconds", "stillSpeed", "stillSeconds", "roadSeconds",
 ///  "takeOffShake": shake, "takeOffAberration": aberration}
 WheelSetup ReadWheelSetup(const ContentNode& node, const WheelSetup& fallback);
+/// {"fullSpeed", "fullMass", "braceMinMax": [min, max]}
+HitBrace ReadHitBrace(const ContentNode& node, const HitBrace& fallback);
 /// {"position": [x, y, z], "maxForcePower", "startForcePower", "pullDistance", "rotationSpeed",
 ///  "yawLimits": [min, max], "trajectoryPointsCount", "drawDistance", "minPerfectPercent", "minGoodPercent"}
 SlingshotSetup ReadSlingshotSetup(const ContentNode& node, const SlingshotSetup& fallback);

@@ -4,5 +4,5 @@
 #include "engine/ui/EventSystem.h"
 
 bool InputHelper::IsPointerOverUIObject() {
-    return engine::EventSystem::Current().RaycastAll(engine::Input::PointerPosition()).size() > 1;
+    return engine::EventSystem::Current().RaycastAllKept(engine::Input::PointerPosition()).size() > 1;
 }

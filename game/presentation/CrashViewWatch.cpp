@@ -14,8 +14,9 @@
 namespace {
 
 void AddBoundsOf(const engine::GameObject& root, std::vector<engine::Aabb>& out) {
-    for (const engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>())
+    root.ForEachComponentInChildren<engine::MeshRenderer>(false, [&](const engine::MeshRenderer* renderer) {
         if (renderer->IsActiveAndEnabled()) out.push_back(renderer->WorldBounds());
+    });
 }
 
 }  // namespace

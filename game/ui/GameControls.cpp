@@ -34,7 +34,7 @@ glm::vec2 Centre(const engine::Button& button) {
 bool Pressable(engine::Button& button) {
     if (!button.IsActiveAndEnabled() || !button.IsInteractable()) return false;
     if (engine::CanvasGroup::StateAt(button.GetTransform()).alpha <= 0.05f) return false;
-    const auto hits = engine::EventSystem::Current().RaycastAll(Centre(button));
+    const auto& hits = engine::EventSystem::Current().RaycastAllKept(Centre(button));
     if (hits.empty()) return false;
     for (engine::Transform* t = &hits.front().gameObject->GetTransform(); t; t = t->Parent())
         if (&t->GetGameObject() == &button.GetGameObject()) return true;

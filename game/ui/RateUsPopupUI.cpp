@@ -52,36 +52,37 @@ namespace {
 
 engine::Button* CardButton(engine::RectTransform* card, const char* name, const char* text, float x,
                            engine::Color color) {
-    engine::RectTransform* rect = UiBuilder::Element(name, card, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, 28.0f}, {260.0f, 100.0f});
+    engine::RectTransform* rect = UiBuilder::Element(name, card, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, 20.0f}, {260.0f, 84.0f});
     engine::Button* button = UiBuilder::Button(rect, GameSprites::ButtonPlate(), color);
     engine::RectTransform* label = UiBuilder::Stretched("Label", rect);
     label->SetAnchoredPosition({0.0f, 4.0f});
-    UiBuilder::Label(label, text, 40.0f, Palette::Paper)->SetWrap(false);
+    UiBuilder::Label(label, text, 36.0f, Palette::Paper)->SetWrap(false);
     return button;
 }
 
 }  // namespace
 
 RateUsPopupUI* BuildRateUsPopup(engine::Transform* parent) {
-    // Below the level header, above the road: the middle of the screen stays free for aiming.
+    // Below the level header, above the road and ending above the hints' captions: the middle
+    // of the screen stays free for aiming and the captions never print over its buttons.
     engine::RectTransform* holder = UiBuilder::Stretched("RateUsPopupUI", parent);
     auto* popup = holder->GetGameObject().AddComponent<RateUsPopupUI>();
     engine::RectTransform* card =
-        UiBuilder::Element("Card", holder, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -250.0f}, {640.0f, 380.0f});
+        UiBuilder::Element("Card", holder, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -236.0f}, {640.0f, 300.0f});
     UiBuilder::Image(card, GameSprites::Panel(), Palette::Plate);
 
     engine::RectTransform* title =
-        UiBuilder::Element("Title", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0f}, {600.0f, 70.0f});
-    UiBuilder::Label(title, "ENJOYING THE RIDE?", 48.0f, Palette::Gold)->SetWrap(false);
+        UiBuilder::Element("Title", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -16.0f}, {600.0f, 60.0f});
+    UiBuilder::Label(title, "ENJOYING THE RIDE?", 44.0f, Palette::Gold)->SetWrap(false);
     engine::RectTransform* line =
-        UiBuilder::Element("Message", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -92.0f}, {600.0f, 50.0f});
-    UiBuilder::Label(line, "Tell us with a rating!", 34.0f, Palette::Paper, engine::Alignment::MiddleCenter, false);
+        UiBuilder::Element("Message", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -74.0f}, {600.0f, 44.0f});
+    UiBuilder::Label(line, "Tell us with a rating!", 32.0f, Palette::Paper, engine::Alignment::MiddleCenter, false);
 
     engine::RectTransform* stars =
-        UiBuilder::Element("Stars", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -150.0f}, {460.0f, 84.0f});
+        UiBuilder::Element("Stars", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -120.0f}, {460.0f, 72.0f});
     for (int i = 0; i < 5; ++i) {
         engine::RectTransform* star = UiBuilder::Element("Star", stars, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                                         {-184.0f + 92.0f * static_cast<float>(i), 0.0f}, {80.0f, 80.0f});
+                                                         {-184.0f + 92.0f * static_cast<float>(i), 0.0f}, {68.0f, 68.0f});
         UiBuilder::Image(star, GameSprites::Star(), Palette::Gold)->SetRaycastTarget(false);
     }
 

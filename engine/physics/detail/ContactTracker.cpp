@@ -1,6 +1,7 @@
 #include "engine/physics/detail/ContactTracker.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -62,7 +63,7 @@ PairState* ContactTracker::Touch(ColliderRecord* c0, ColliderRecord* c1, bool tr
     s.trigger = trigger;
     s.seenStep = step;
     s.enterStep = step;
-    ContactEvent e;
+    ContactEvent e(&pool);
     e.enter = true;
     e.trigger = trigger;
     e.key = key;
@@ -138,7 +139,8 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const std::uint3
         }
     }
     if (seenThisStep == pairs.size()) return;  // every pair still touches: nothing ended
-    std::vector<PairKey> ended;
+    std::vector<PairKey>& ended = endedScratch;
+    ended.clear();
     for (const auto& [key, s] : pairs)
         if (s.seenStep != step) ended.push_back(key);
     // Map order depends on hashing: sort so that exits come out the same in every run.
@@ -185,14 +187,51 @@ void ContactTracker::QueueEndPairsOf(ColliderRecord& c) {
 
 std::vector<ContactEvent> ContactTracker::TakeEvents() {
     std::vector<ContactEvent> out;
-    out.swap(exits);
-    out.insert(out.end(), std::make_move_iterator(enters.begin()), std::make_move_iterator(enters.end()));
-    enters.clear();
-    for (auto& [key, s] : pairs) s.pendingEvent = 0;
+    TakeEvents(out);
     return out;
 }
 
+void ContactTracker::TakeEvents(std::vector<ContactEvent>& out) {
+    out.clear();
+    out.insert(out.end(), std::make_move_iterator(exits.begin()), std::make_move_iterator(exits.end()));
+    out.insert(out.end(), std::make_move_iterator(enters.begin()), std::make_move_iterator(enters.end()));
+    exits.clear();
+    enters.clear();
+    for (auto& [key, s] : pairs) s.pendingEvent = 0;
+}
+
 namespace {
+
+// What one SendSide works with, kept between events so that delivering them allocates nothing
+// once the lists have grown. A handler that sets off another delivery gets the next one down.
+struct SendScratch {
+    std::vector<Ref<Component>> targets;
+    Collision collision;
+};
+
+class ScratchLease {
+public:
+    ScratchLease() {
+        if (depth == stack.size()) stack.push_back(std::make_unique<SendScratch>());
+        scratch = stack[depth++].get();
+    }
+    ~ScratchLease() {
+        scratch->targets.clear();  // no lifelines held past the event
+        scratch->collision.collider = nullptr;
+        scratch->collision.rigidbody = nullptr;
+        --depth;
+    }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    SendScratch& operator*() const { return *scratch; }
+
+private:
+    static thread_local std::vector<std::unique_ptr<SendScratch>> stack;
+    static thread_local std::size_t depth;
+    SendScratch* scratch;
+};
+thread_local std::vector<std::unique_ptr<SendScratch>> ScratchLease::stack;
+thread_local std::size_t ScratchLease::depth = 0;
 
 // Sends one side of an event to the components of the collider's object and of its body's
 // object. Handles are re-checked before every call: handlers may disable or destroy anything.
@@ -203,7 +242,8 @@ void SendSide(const ContactEvent& e, bool firstSide) {
     const Ref<Rigidbody>& otherBody = firstSide ? e.secondBody : e.firstBody;
     Collider* self = selfRef.Get();
     if (!self || !otherRef) return;
-    std::vector<Ref<Component>> targets;
+    const ScratchLease lease;
+    std::vector<Ref<Component>>& targets = (*lease).targets;
     auto gather = [&](const GameObject& go) {
         if (go.IsDestroying()) return;
         for (const auto& c : go.Components()) targets.emplace_back(c.get());
@@ -213,9 +253,12 @@ void SendSide(const ContactEvent& e, bool firstSide) {
         gather(body->GetGameObject());
     if (targets.empty()) return;
 
-    Collision collision;
+    Collision& collision = (*lease).collision;
+    collision.contacts.clear();
+    collision.relativeVelocity = glm::vec3(0.0f);
+    collision.impulse = glm::vec3(0.0f);
     if (!e.trigger) {
-        collision.contacts = e.contacts;
+        collision.contacts.assign(e.contacts.begin(), e.contacts.end());
         collision.relativeVelocity = firstSide ? e.relativeVelocity : -e.relativeVelocity;
         collision.impulse = firstSide ? e.impulse : -e.impulse;
         if (!firstSide)

@@ -4,6 +4,7 @@
 // so handlers may destroy or disable anything while they are delivered.
 
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct PairState {
 
 /// One enter or exit, told to both sides.
 struct ContactEvent {
+    /// An event whose contact list takes its memory from `memory`.
+    explicit ContactEvent(std::pmr::memory_resource* memory = std::pmr::get_default_resource()) : contacts(memory) {}
     bool enter = true;                 // an enter, else an exit
     bool trigger = false;              // trigger callbacks, else collision callbacks
     PairKey key;                       // the pair
@@ -36,7 +39,7 @@ struct ContactEvent {
     Ref<Collider> first, second;       // the two colliders
     Ref<Rigidbody> firstBody, secondBody;  // their bodies when queued
     std::uint32_t exitSides = 3;       // for exits: the sides that heard the enter
-    std::vector<ContactPoint> contacts;  // as seen by `first`
+    std::pmr::vector<ContactPoint> contacts;  // as seen by `first`, in the tracker's pool
     glm::vec3 relativeVelocity{0.0f};    // first's body velocity minus second's
     glm::vec3 impulse{0.0f};             // on first
 };
@@ -51,6 +54,8 @@ public:
     void QueueEndPairsOf(ColliderRecord& c);
     /// Takes the queued events, exits before enters.
     std::vector<ContactEvent> TakeEvents();
+    /// The same into `out` (emptied first), whose storage is kept by the caller.
+    void TakeEvents(std::vector<ContactEvent>& out);
     /// Sends one event to the components of both sides (skipped when it has gone stale).
     void Deliver(ContactEvent& e);
     /// The pair with `key`, or nullptr.
@@ -65,9 +70,14 @@ private:
     void Erase(const PairKey& key, PairState& state, std::vector<ContactEvent>* exits);
     static ContactEvent MakeExit(const PairKey& key, const PairState& state);
 
-    std::unordered_map<PairKey, PairState, PairKeyHash> pairs;
+    // The pairs' nodes and the events' contact lists come from a pool that keeps what they
+    // give back: once it holds what a level needs at once, a step allocates nothing. Declared
+    // first, so that it outlives what it serves.
+    std::pmr::unsynchronized_pool_resource pool;
+    std::pmr::unordered_map<PairKey, PairState, PairKeyHash> pairs{&pool};
     std::vector<ContactEvent> enters;
     std::vector<ContactEvent> exits;
+    std::vector<PairKey> endedScratch;  // Collect's, kept so that a step allocates nothing
     std::uint64_t step = 0;
     std::size_t seenThisStep = 0;  // pairs touched in the running Collect
     std::uint64_t nextGeneration = 1;

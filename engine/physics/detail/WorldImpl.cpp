@@ -98,8 +98,8 @@ BodyRecord* WorldImpl::NearestBody(const Collider& c) const {
 }
 
 void WorldImpl::RecomputeDepths(const Transform& root) {
-    for (Rigidbody* rb : root.GetGameObject().GetComponentsInChildren<Rigidbody>(true)) {
-        if (!rb->record) continue;
+    root.GetGameObject().ForEachComponentInChildren<Rigidbody>(true, [&](Rigidbody* rb) {
+        if (!rb->record) return;
         int depth = 0;
         for (const Transform* t = rb->GetTransform().Parent(); t; t = t->Parent())
             for (const auto& component : t->GetGameObject().Components())
@@ -109,7 +109,7 @@ void WorldImpl::RecomputeDepths(const Transform& root) {
                 }
         rb->record->bodyDepth = depth;
         maxBodyDepth = std::max(maxBodyDepth, depth);
-    }
+    });
 }
 
 void WorldImpl::AddBody(Rigidbody& body) {
@@ -144,14 +144,14 @@ void WorldImpl::AddBody(Rigidbody& body) {
     }
 
     // Colliders below now belong to this body when it is the nearest one above them.
-    for (Collider* c : body.GetGameObject().GetComponentsInChildren<Collider>(true)) {
+    body.GetGameObject().ForEachComponentInChildren<Collider>(true, [&](Collider* c) {
         ColliderRecord* r = c->record;
-        if (!r || r->body == &b) continue;
-        if (NearestBody(*c) != &b) continue;
+        if (!r || r->body == &b) return;
+        if (NearestBody(*c) != &b) return;
         DetachCollider(*r);
         r->body = &b;
         AttachCollider(*r);
-    }
+    });
     RecomputeDepths(t);
     for (auto& j : joints)
         if (&j->joint->GetGameObject() == &body.GetGameObject() || j->joint->ConnectedBody() == &body)
@@ -263,6 +263,7 @@ void WorldImpl::AddCollider(Collider& collider) {
     c.owner = &collider.GetGameObject();
     c.id = collider.InstanceId();
     c.isTrigger = collider.IsTrigger();
+    c.pairs.reserve(4);  // room for its first contacts, made now rather than when they come
     c.layer = collider.GetGameObject().Layer() & 31;
     c.index = colliders.size();
     collider.record = &c;

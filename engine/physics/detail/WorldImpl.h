@@ -170,6 +170,11 @@ private:
     std::vector<ColliderRecord*> rehome;
     std::vector<BodyRecord*> deeper;      // bodies below other bodies, written after them  // colliders found under another body while syncing  // freed at the end of a flush
     ContactTracker contacts;
+    // DeliverEvents' lists, kept from step to step so that a step allocates nothing.
+    std::vector<ContactEvent> deliveredScratch;
+    std::vector<Break> brokenScratch;
+    std::vector<Ref<Component>> breakTargets;
+    bool delivering = false;
 
     std::uint32_t layerMasks[32];
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};

@@ -284,21 +284,35 @@ void WorldImpl::CheckJoints() {
 }
 
 void WorldImpl::DeliverEvents() {
-    std::vector<Break> broken;
+    // Into lists kept from step to step, so that a step allocates nothing once they have grown;
+    // a handler that delivers again (it should not) gets lists of its own.
+    std::vector<Break> ownBreaks;
+    std::vector<ContactEvent> ownEvents;
+    const bool outermost = !delivering;
+    std::vector<Break>& broken = outermost ? brokenScratch : ownBreaks;
+    std::vector<ContactEvent>& events = outermost ? deliveredScratch : ownEvents;
+    delivering = true;
+    broken.clear();
     broken.swap(breaks);
     for (Break& br : broken) {
         FixedJoint* joint = br.joint.Get();
         if (!joint) continue;
-        std::vector<Ref<Component>> targets;
+        std::vector<Ref<Component>> ownTargets;
+        std::vector<Ref<Component>>& targets = outermost ? breakTargets : ownTargets;
+        targets.clear();
         for (const auto& c : joint->GetGameObject().Components()) targets.emplace_back(c.get());
         for (Ref<Component>& r : targets)
             if (Component* c = r.Get(); c && c->IsActiveAndEnabled()) c->OnJointBreak(br.force);
+        targets.clear();  // no lifelines held past the step
         // Every handle to the joint reads empty from here on.
         if (FixedJoint* still = br.joint.Get())
             if (Runtime* rt = Runtime::CurrentOrNull()) rt->DestroyImmediate(still);
     }
-    std::vector<ContactEvent> events = contacts.TakeEvents();
+    broken.clear();
+    contacts.TakeEvents(events);
     for (ContactEvent& e : events) contacts.Deliver(e);
+    events.clear();
+    if (outermost) delivering = false;
 }
 
 void WorldImpl::DeliverExitsNow(std::vector<ContactEvent> exits) {

@@ -6,7 +6,31 @@ namespace engine::gl::shaders {
 // line and the feature #defines in front): a software rasteriser runs every branch of a shader
 // whose features sit behind uniforms, so each variant carries only what it uses.
 // LIT: sun and ambient; SHADOWS: 0 none, 1 hard, 2 soft; FOG: 0 off, 1 linear, 2 exponential,
-// 3 exponential squared; EMISSION: an added colour; TEXTURE: the main texture.
+// 3 exponential squared; EMISSION: an added colour; TEXTURE: the main texture; LIGHT_GIVEN: (lit,
+// no shadows) the light of the whole draw in one uniform instead of from the normal per pixel.
+// Fog by distance to the camera, put in front of the fragment programs' bodies (after the
+// #defines): FOG 0 off, 1 linear, 2 exponential, 3 exponential squared.
+const char* const Fog = R"(
+#if FOG > 0
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;          // density, start, end
+uniform vec3 uCameraPos;
+// `rgb` at `worldPos` as the camera sees it through the fog.
+vec3 Fogged(vec3 rgb, vec3 worldPos) {
+    float d = length(worldPos - uCameraPos);
+#if FOG == 1
+    float f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
+#elif FOG == 2
+    float f = exp(-uFogParams.x * d);
+#else
+    float k = uFogParams.x * d;
+    float f = exp(-k * k);
+#endif
+    return mix(uFogColor, rgb, clamp(f, 0.0, 1.0));
+}
+#endif
+)";
+
 const char* const SurfaceVertex = R"(
 #define WORLD_POSITION (FOG > 0)
 layout(location = 0) in vec3 aPosition;
@@ -21,7 +45,8 @@ uniform mat4 uViewProj;
 // Every variant places a vertex at exactly the same depth: the ground is drawn in parts by two
 // variants that must meet without a seam.
 invariant gl_Position;
-#if LIT
+#define NORMALS (LIT && !LIGHT_GIVEN)
+#if NORMALS
 layout(location = 7) in mat3 aNormalMatrix;
 out vec3 vNormal;
 #endif
@@ -48,7 +73,7 @@ out vec3 vShadowStep;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vColor = aColor;
-#if LIT
+#if NORMALS
     vNormal = aNormalMatrix * aNormal;
 #endif
 #if EMISSION
@@ -78,7 +103,9 @@ uniform sampler2D uMainTex;
 #if WORLD_POSITION
 in vec3 vWorldPos;
 #endif
-#if LIT
+#if LIT && LIGHT_GIVEN
+uniform vec3 uLight;              // ambient + sun x max(n.l, 0) of the whole draw
+#elif LIT
 in vec3 vNormal;
 uniform vec3 uSunToLight;
 uniform vec3 uSunColor;
@@ -94,11 +121,6 @@ uniform float uShadowTexel;
 #endif
 #if EMISSION
 flat in vec3 vEmission;
-#endif
-#if FOG > 0
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;          // density, start, end
-uniform vec3 uCameraPos;
 #endif
 out vec4 fragColor;
 
@@ -125,7 +147,9 @@ void main() {
     vec4 albedo = vColor;
 #endif
     vec3 rgb = albedo.rgb;
-#if LIT
+#if LIT && LIGHT_GIVEN
+    rgb *= uLight;
+#elif LIT
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float ndl = max(dot(n, uSunToLight), 0.0);
@@ -145,16 +169,7 @@ void main() {
     rgb += vEmission;
 #endif
 #if FOG > 0
-    float d = length(vWorldPos - uCameraPos);
-#if FOG == 1
-    float f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
-#elif FOG == 2
-    float f = exp(-uFogParams.x * d);
-#else
-    float k = uFogParams.x * d;
-    float f = exp(-k * k);
-#endif
-    rgb = mix(uFogColor, rgb, clamp(f, 0.0, 1.0));
+    rgb = Fogged(rgb, vWorldPos);
 #endif
     fragColor = vec4(rgb, albedo.a);
 }
@@ -237,50 +252,51 @@ out vec4 fragColor;
 void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
 
-const char* const SpriteVertex = R"(#version 330 core
+// The sprite programs are compiled once per texture kind and fog mode (SpriteBatch.cpp puts the
+// #version line and the #defines in front), for the same reason as the surface programs.
+// ALPHA_TEXTURE: 0 colour, 1 coverage in red, 2 signed distance in red (glyph atlases);
+// FOG: 0 off, 1 linear, 2 exponential, 3 exponential squared.
+const char* const SpriteVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
 out vec2 vUv;
 out vec4 vColor;
+#if FOG > 0
 out vec3 vWorldPos;
+#endif
 void main() {
     vUv = aUv;
     vColor = aColor;
+#if FOG > 0
     vWorldPos = aPosition;
+#endif
     gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
 
-const char* const SpriteFragment = R"(#version 330 core
+const char* const SpriteFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in vec3 vWorldPos;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
-uniform int uAlphaTexture;        // 0 colour, 1 coverage in red, 2 signed distance in red (glyph atlases)
-uniform int uFogMode;
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;
-uniform vec3 uCameraPos;
+#if FOG > 0
+in vec3 vWorldPos;
+#endif
 out vec4 fragColor;
 void main() {
     vec4 t = texture(uMainTex, vUv);
-    if (uAlphaTexture == 1) t = vec4(1.0, 1.0, 1.0, t.r);
-    if (uAlphaTexture == 2) {
-        float w = max(fwidth(t.r), 1e-4);
-        t = vec4(1.0, 1.0, 1.0, smoothstep(0.5 - w, 0.5 + w, t.r));
-    }
+#if ALPHA_TEXTURE == 1
+    t = vec4(1.0, 1.0, 1.0, t.r);
+#elif ALPHA_TEXTURE == 2
+    float w = max(fwidth(t.r), 1e-4);
+    t = vec4(1.0, 1.0, 1.0, smoothstep(0.5 - w, 0.5 + w, t.r));
+#endif
     vec4 c = t * vColor * uColor;
-    if (uFogMode > 0) {
-        float d = length(vWorldPos - uCameraPos);
-        float f;
-        if (uFogMode == 1) f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4);
-        else if (uFogMode == 2) f = exp(-uFogParams.x * d);
-        else { float k = uFogParams.x * d; f = exp(-k * k); }
-        c.rgb = mix(uFogColor, c.rgb, clamp(f, 0.0, 1.0));
-    }
+#if FOG > 0
+    c.rgb = Fogged(c.rgb, vWorldPos);
+#endif
     fragColor = c;
 }
 )";

@@ -3,6 +3,8 @@
 
 namespace engine::gl::shaders {
 
+/// The fog function of the surface and sprite fragment programs (goes after their #defines).
+extern const char* const Fog;
 /// Meshes: lit (sun, ambient, shadows) or unlit, with fog; also the flat colour of extra passes.
 /// Bodies without the #version line: the feature #defines go in front (SurfacePrograms).
 extern const char* const SurfaceVertex;

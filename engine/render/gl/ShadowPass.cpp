@@ -169,7 +169,9 @@ void ShadowPass::Render(const Light& sun, LightShadows edges, const Camera& came
         if (centreLs.x + reach < origin.x || centreLs.x - reach > origin.x + extent.x || centreLs.y + reach < origin.y ||
             centreLs.y - reach > origin.y + extent.y || centreLs.z + reach < fit.farthest)
             continue;
-        casters.push_back({r->Mesh().get(), lightViewProj * r->GetTransform().LocalToWorld()});
+        const auto& scaled = r->Mesh()->ScaledFrom();
+        casters.push_back({scaled ? scaled->base.get() : r->Mesh().get(), r->Mesh().get(),
+                           lightViewProj * r->GetTransform().LocalToWorld(), scaled ? scaled->scale : glm::vec3(1.0f)});
         ++frame.stats.shadowCasters;
         frame.shadowReach.AddCaster(bounds);
     }
@@ -194,16 +196,19 @@ void ShadowPass::DrawCasters(FrameContext& frame) {
     // Depth alone is kept, whatever the order: casters of one mesh go in one draw.
     std::sort(casters.begin(), casters.end(), [](const Caster& a, const Caster& b) { return std::less<const engine::Mesh*>{}(a.mesh, b.mesh); });
     stream.Clear();
-    for (const Caster& c : casters) stream.Add(c.modelViewProj, glm::mat3(0.0f), glm::vec4(0.0f), glm::vec3(0.0f));
+    for (const Caster& c : casters)
+        stream.Add(glm::scale(c.modelViewProj, c.scale), glm::mat3(0.0f), glm::vec4(0.0f), glm::vec3(0.0f));
     stream.Upload();
     for (std::size_t first = 0; first < casters.size();) {
         std::size_t end = first + 1;
         while (end < casters.size() && casters[end].mesh == casters[first].mesh) ++end;
-        const engine::Mesh& mesh = *casters[first].mesh;
+        // A caster alone draws its own mesh, as it is.
+        const bool alone = end - first == 1;
+        const engine::Mesh& mesh = alone ? *casters[first].own : *casters[first].mesh;
         GpuMesh& gpu = frame.resources.Mesh(mesh);
         glBindVertexArray(gpu.vao);
         const auto indexCount = static_cast<GLsizei>(mesh.Indices().size());
-        if (end - first == 1) {
+        if (alone) {
             instance::SetConstantModel(casters[first].modelViewProj);
             glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
         } else {

@@ -41,10 +41,12 @@ public:
 
 private:
     struct Caster {
-        const engine::Mesh* mesh;
-        glm::mat4 modelViewProj;
+        const engine::Mesh* mesh;  // the base of a stretched copy (Mesh::ScaledFrom), else its own
+        const engine::Mesh* own;
+        glm::mat4 modelViewProj;   // of its own mesh
+        glm::vec3 scale;           // from `mesh` to `own`
     };
-    /// Draws the collected casters, one draw per mesh.
+    /// Draws the collected casters, one draw per mesh (stretched copies of one base together).
     void DrawCasters(FrameContext& frame);
 
     GlProgram program;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -16,16 +17,45 @@ SpriteBatch::~SpriteBatch() {
     if (dotTexture) glDeleteTextures(1, &dotTexture);
 }
 
+SpriteBatch::Program* SpriteBatch::Use(TextureKind kind, int fogMode) {
+    const int k = static_cast<int>(kind);
+    const int index = k * FogModes + std::clamp(fogMode, 0, FogModes - 1);
+    if (!programs[index] && !failed[index]) {
+        auto built = std::make_unique<Program>();
+        const std::string defines = "#version 330 core\n#define ALPHA_TEXTURE " + std::to_string(k) + "\n#define FOG " +
+                                    std::to_string(index % FogModes) + "\n";
+        const std::string vertex = defines + shaders::SpriteVertex;
+        const std::string fragment = defines + shaders::Fog + shaders::SpriteFragment;
+        const std::string name = "sprite variant " + std::to_string(index);
+        if (built->program.Build(name.c_str(), vertex.c_str(), fragment.c_str())) {
+            Program& p = *built;
+            p.viewProj = p.program.Location("uViewProj");
+            p.mainTex = p.program.Location("uMainTex");
+            p.color = p.program.Location("uColor");
+            p.fogColor = p.program.Location("uFogColor");
+            p.fogParams = p.program.Location("uFogParams");
+            p.cameraPos = p.program.Location("uCameraPos");
+            p.program.Use();
+            glUniform1i(p.mainTex, 0);
+            programs[index] = std::move(built);
+        } else {
+            failed[index] = true;
+        }
+    }
+    Program* p = programs[index].get();
+    if (!p) return nullptr;
+    p->program.Use();
+    if (p->viewSerial != viewSerial) {
+        p->viewSerial = viewSerial;
+        glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(view.viewProj));
+        if (p->cameraPos >= 0) glUniform3fv(p->cameraPos, 1, glm::value_ptr(view.position));
+        if (p->fogParams >= 0) glUniform3fv(p->fogParams, 1, glm::value_ptr(lighting.fogParams));
+    }
+    return p;
+}
+
 bool SpriteBatch::Initialize() {
-    if (!program.Build("sprite", shaders::SpriteVertex, shaders::SpriteFragment)) return false;
-    viewProj = program.Location("uViewProj");
-    mainTex = program.Location("uMainTex");
-    color = program.Location("uColor");
-    alphaTexture = program.Location("uAlphaTexture");
-    fogMode = program.Location("uFogMode");
-    fogColor = program.Location("uFogColor");
-    fogParams = program.Location("uFogParams");
-    cameraPos = program.Location("uCameraPos");
+    if (!Use(TextureKind::Color, 0)) return false;
 
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
@@ -62,14 +92,10 @@ bool SpriteBatch::Initialize() {
     return true;
 }
 
-void SpriteBatch::Begin(const ViewState& view, const LightingState& l) {
-    program.Use();
-    glUniformMatrix4fv(viewProj, 1, GL_FALSE, glm::value_ptr(view.viewProj));
-    glUniform3fv(cameraPos, 1, glm::value_ptr(view.position));
-    glUniform1i(mainTex, 0);
-    glUniform3fv(fogParams, 1, glm::value_ptr(l.fogParams));
-    fog = l.fogMode;
-    fogTint = l.fogColor;
+void SpriteBatch::Begin(const ViewState& v, const LightingState& l) {
+    ++viewSerial;
+    view = v;
+    lighting = l;
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -85,12 +111,12 @@ void SpriteBatch::Draw(const std::vector<SpriteVertex>& triangles, GLuint textur
     if (triangles.empty()) return;
     // Additive sprites fade out into fog instead of taking its colour.
     const bool additive = blend == BlendMode::Additive;
-    glUniform1i(fogMode, fog);
-    glUniform3fv(fogColor, 1, glm::value_ptr(additive ? glm::vec3(0.0f) : fogTint));
+    Program* p = Use(kind, lighting.fogMode);
+    if (!p) return;
+    if (p->fogColor >= 0) glUniform3fv(p->fogColor, 1, glm::value_ptr(additive ? glm::vec3(0.0f) : lighting.fogColor));
     if (additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUniform4fv(color, 1, glm::value_ptr(tint));
-    glUniform1i(alphaTexture, static_cast<int>(kind));
+    glUniform4fv(p->color, 1, glm::value_ptr(tint));
     glBindTexture(GL_TEXTURE_2D, texture);
     // Orphan the buffer each draw so the driver never waits for the previous one.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(SpriteVertex)), triangles.data(),

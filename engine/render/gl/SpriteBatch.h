@@ -1,7 +1,10 @@
 #pragma once
 // Streams world-space quads (particles, text glyphs) to the GPU and draws them with the
 // sprite program: texture x vertex colour x tint, blended, depth tested without depth writes.
+// The program is compiled per texture kind and fog mode, each on first use.
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -25,7 +28,7 @@ public:
     SpriteBatch& operator=(const SpriteBatch&) = delete;
     ~SpriteBatch();
 
-    /// Builds the program and buffers; false when the program does not compile.
+    /// Builds the plain program and the buffers; false when the program does not compile.
     bool Initialize();
     /// Sets the view and fog for the draws that follow.
     void Begin(const ViewState& view, const LightingState& lighting);
@@ -40,14 +43,24 @@ public:
     GLuint DotTexture() const { return dotTexture; }
 
 private:
-    GlProgram program;
-    GLint viewProj = -1, mainTex = -1, color = -1, alphaTexture = -1, fogMode = -1, fogColor = -1, fogParams = -1,
-          cameraPos = -1;
+    static constexpr int Kinds = 3;
+    static constexpr int FogModes = 4;
+    struct Program {
+        GlProgram program;
+        GLint viewProj = -1, mainTex = -1, color = -1, fogColor = -1, fogParams = -1, cameraPos = -1;
+        std::uint64_t viewSerial = 0;  // the Begin whose view it holds
+    };
+    /// The program of `kind` under fog mode `fogMode`, built and set up for this Begin's view.
+    Program* Use(TextureKind kind, int fogMode);
+
+    std::array<std::unique_ptr<Program>, Kinds * FogModes> programs;
+    std::array<bool, Kinds * FogModes> failed{};
+    std::uint64_t viewSerial = 0;
+    ViewState view;
+    LightingState lighting;
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint dotTexture = 0;
-    int fog = 0;
-    glm::vec3 fogTint{0.0f};
 };
 
 }  // namespace engine::gl

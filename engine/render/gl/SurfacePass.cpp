@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +20,34 @@ namespace {
 bool HasEmission(const Material& m) {
     const glm::vec4 e = m.EmissionColor();
     return e.r != 0.0f || e.g != 0.0f || e.b != 0.0f;
+}
+
+// True when `item` can be drawn with its light worked out once on the CPU: a lit sheet of ground
+// whose vertices share one normal, out of every shadow, seen only from its front (culled behind).
+bool LightOnce(const SurfaceVariant& v, bool ground, const MeshRenderer& r, const Material& m) {
+    return ground && v.lit && v.shadows == 0 && !v.emission && r.Mesh()->SharedNormal() && m.Cull() != CullMode::Off;
+}
+
+// What the lit programs work out per pixel, for a normal that is the same everywhere:
+// ambient + sun x max(n.l, 0), in the same order of operations.
+glm::vec3 LightOf(const glm::vec3& worldNormal, const LightingState& l) {
+    const glm::vec3 n = glm::normalize(worldNormal);
+    const float ndl = std::max(glm::dot(n, l.sunToLight), 0.0f);
+    return l.ambient + l.sunColor * ndl;
+}
+
+// The mesh a batch draws for `r`: the base of a stretched copy (with the stretch in the placement,
+// see BatchedPlacement), so that boxes of every size go in one batch; else its own.
+const engine::Mesh& BatchedMesh(const MeshRenderer& r) {
+    const auto& scaled = r.Mesh()->ScaledFrom();
+    return scaled ? *scaled->base : *r.Mesh();
+}
+
+// Where a batch places the mesh of `r` (BatchedMesh).
+glm::mat4 BatchedPlacement(const MeshRenderer& r) {
+    const glm::mat4& model = r.GetTransform().LocalToWorld();
+    const auto& scaled = r.Mesh()->ScaledFrom();
+    return scaled ? glm::scale(model, scaled->scale) : model;
 }
 
 // One sub-mesh's triangles with the program and state already set, counted in the stats.
@@ -68,6 +97,7 @@ void SurfacePass::Collect(const ViewState& view, FrameContext& frame) {
             v.fog = l.fogMode;
             v.emission = HasEmission(*m);
             v.texture = m->MainTexture() != nullptr;
+            v.lightGiven = LightOnce(v, ground, *r, *m);
             const Item item{r, m, static_cast<std::uint32_t>(s), order++, key, ground, v};
             const bool isOpaque = m->Blend() == BlendMode::Opaque;
             if (isOpaque && ground && v.shadows > 0) {
@@ -138,6 +168,10 @@ void SurfacePass::DrawItem(const Item& item, const ViewState& view, FrameContext
     glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
     const glm::mat3 normalMatrix = item.variant.lit ? glm::transpose(glm::inverse(linear)) : glm::mat3(1.0f);
     instance::SetConstant(model, normalMatrix, m.Color(), glm::vec3(m.EmissionColor()));
+    if (item.variant.lightGiven) {
+        glUniform3fv(p->light, 1, glm::value_ptr(LightOf(normalMatrix * *mesh.SharedNormal(), frame.lighting)));
+        ++frame.stats.sheetsLitOnce;
+    }
     if (item.variant.texture) {
         const glm::vec2 scale = m.TextureScale();
         const glm::vec2 offset = m.TextureOffset();
@@ -169,6 +203,7 @@ void SurfacePass::DrawGround(const Item& item, const ViewState& view, FrameConte
     }
     Item unshadowed = item;
     unshadowed.variant.shadows = 0;
+    unshadowed.variant.lightGiven = LightOnce(unshadowed.variant, true, *item.renderer, *item.material);
     if (!groundRects.empty()) {
         // After the first part, the pixels drawn hold the sheet's own depth (every variant places
         // vertices invariantly), so a strict depth test leaves them alone: where rectangles
@@ -226,12 +261,12 @@ void SurfacePass::PrepareBatches() {
 }
 
 SurfacePass::BatchKey SurfacePass::KeyOf(const Item& item, bool mirrored) {
-    return std::make_tuple(reinterpret_cast<std::uintptr_t>(item.renderer->Mesh().get()), item.subMesh, item.variant.Index(),
+    return std::make_tuple(reinterpret_cast<std::uintptr_t>(&BatchedMesh(*item.renderer)), item.subMesh, item.variant.Index(),
                            item.material->Cull() == CullMode::Off, mirrored, static_cast<int>(item.material->Blend()));
 }
 
 std::size_t SurfacePass::AddRecord(const Item& item) {
-    const glm::mat4& model = item.renderer->GetTransform().LocalToWorld();
+    const glm::mat4 model = BatchedPlacement(*item.renderer);
     const glm::mat3 normalMatrix = item.variant.lit ? glm::transpose(glm::inverse(glm::mat3(model))) : glm::mat3(1.0f);
     return stream.Add(model, normalMatrix, item.material->Color(), glm::vec3(item.material->EmissionColor()));
 }
@@ -268,7 +303,7 @@ void SurfacePass::PrepareTransparentRuns() {
 
 void SurfacePass::DrawRun(const Item& item, const Run& run, const ViewState& view, FrameContext& frame) {
     if (!Use(item.variant, view, frame.lighting)) return;
-    const engine::Mesh& mesh = *item.renderer->Mesh();
+    const engine::Mesh& mesh = BatchedMesh(*item.renderer);
     glFrontFace(glm::determinant(glm::mat3(item.renderer->GetTransform().LocalToWorld())) < 0.0f ? GL_CCW : GL_CW);
     if (item.material->Cull() == CullMode::Off) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
@@ -415,7 +450,9 @@ bool SurfacePass::Warm(const LightingState& lighting, GLuint hardShadowMap, GLui
             // The driver translates each program once per blend state. Of the see-through
             // surfaces only plain ones take shadows (glass, fading coins); added light never does.
             if (v.shadows > 0 && (state == 2 || (state == 1 && (v.texture || v.emission)))) continue;
-            if (!draw(v, false)) return false;
+            // The sheets lit once are opaque ground, never batched.
+            if (v.lightGiven && state > 0) continue;
+            if (!draw(v, v.lightGiven)) return false;
         }
     }
     // The depth test is part of the translation too. A ground sheet (lit, without emission,
@@ -426,7 +463,7 @@ bool SurfacePass::Warm(const LightingState& lighting, GLuint hardShadowMap, GLui
     glDepthFunc(GL_LESS);
     for (int i = 0; i < SurfaceVariant::Count; ++i) {
         const SurfaceVariant v = SurfaceVariant::FromIndex(i);
-        if (v.lit && !v.emission && !draw(v, true)) return false;
+        if (v.Valid() && v.lit && !v.emission && !draw(v, true)) return false;
     }
     // The extra passes: the flat program blended, without depth writes, under each of their tests.
     if (!Use(SurfaceVariant{}, view, lighting)) return false;

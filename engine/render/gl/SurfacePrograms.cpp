@@ -7,20 +7,21 @@
 namespace engine::gl {
 
 namespace {
-std::string WithFeatures(const char* body, const SurfaceVariant& v) {
+std::string WithFeatures(const char* body, const SurfaceVariant& v, const char* prelude = "") {
     std::string source = "#version 330 core\n";
     source += "#define LIT " + std::to_string(v.lit ? 1 : 0) + "\n";
     source += "#define SHADOWS " + std::to_string(v.shadows) + "\n";
     source += "#define FOG " + std::to_string(v.fog) + "\n";
     source += "#define EMISSION " + std::to_string(v.emission ? 1 : 0) + "\n";
     source += "#define TEXTURE " + std::to_string(v.texture ? 1 : 0) + "\n";
-    return source + body;
+    source += "#define LIGHT_GIVEN " + std::to_string(v.lightGiven ? 1 : 0) + "\n";
+    return source + prelude + body;
 }
 }  // namespace
 
 int SurfaceVariant::Index() const {
     const int s = lit ? shadows : 0;
-    return (((int(lit) * 3 + s) * 4 + fog) * 2 + int(emission)) * 2 + int(texture);
+    return ((((int(lightGiven) * 2 + int(lit)) * 3 + s) * 4 + fog) * 2 + int(emission)) * 2 + int(texture);
 }
 
 SurfaceVariant SurfaceVariant::FromIndex(int index) {
@@ -32,7 +33,9 @@ SurfaceVariant SurfaceVariant::FromIndex(int index) {
     v.fog = index % 4;
     index /= 4;
     v.shadows = index % 3;
-    v.lit = index / 3;
+    index /= 3;
+    v.lit = index % 2;
+    v.lightGiven = index / 2;
     return v;
 }
 
@@ -42,7 +45,7 @@ SurfaceProgram* SurfacePrograms::Get(const SurfaceVariant& variant) {
     if (failed[index]) return nullptr;
     auto built = std::make_unique<SurfaceProgram>();
     const std::string vertex = WithFeatures(shaders::SurfaceVertex, variant);
-    const std::string fragment = WithFeatures(shaders::SurfaceFragment, variant);
+    const std::string fragment = WithFeatures(shaders::SurfaceFragment, variant, shaders::Fog);
     const std::string name = "surface variant " + std::to_string(index);
     if (!built->program.Build(name.c_str(), vertex.c_str(), fragment.c_str())) {
         failed[index] = true;
@@ -62,6 +65,7 @@ SurfaceProgram* SurfacePrograms::Get(const SurfaceVariant& variant) {
     p.shadowStrength = g.Location("uShadowStrength");
     p.shadowNormalOffset = g.Location("uShadowNormalOffset");
     p.shadowTexel = g.Location("uShadowTexel");
+    p.light = g.Location("uLight");
     p.fogColor = g.Location("uFogColor");
     p.fogParams = g.Location("uFogParams");
     p.cameraPos = g.Location("uCameraPos");

@@ -18,15 +18,19 @@ struct SurfaceVariant {
     int fog = 0;           // 0 off, 1 linear, 2 exponential, 3 exponential squared
     bool emission = false; // an emission colour is added
     bool texture = false;  // the main texture is sampled
+    // Lit by one light colour for the whole draw, worked out on the CPU: a flat sheet out of
+    // every shadow, under one sun, is lit the same everywhere (no shadows, no emission).
+    bool lightGiven = false;
 
     /// Number of distinct indices (some, unlit with shadows, are never used).
-    static constexpr int Count = 2 * 3 * 4 * 2 * 2;
+    static constexpr int Count = 2 * 3 * 4 * 2 * 2 * 2;
     /// A number in 0 .. Count - 1 naming this feature set (unlit variants drop shadows first).
     int Index() const;
     /// The feature set of an index.
     static SurfaceVariant FromIndex(int index);
-    /// True for the feature sets that are ever drawn with (unlit ones have no shadows).
-    bool Valid() const { return lit || shadows == 0; }
+    /// True for the feature sets that are ever drawn with (unlit ones have no shadows; a given
+    /// light is for lit sheets without shadows or emission).
+    bool Valid() const { return (lit || shadows == 0) && (!lightGiven || (lit && shadows == 0 && !emission)); }
 };
 
 /// One built variant and where its uniforms are.
@@ -34,7 +38,7 @@ struct SurfaceProgram {
     GlProgram program;
     GLint viewProj = -1, texST = -1, mainTex = -1,
           sunToLight = -1, sunColor = -1, ambient = -1, shadowColor = -1, shadowMap = -1, shadowMatrix = -1,
-          shadowStrength = -1, shadowNormalOffset = -1, shadowTexel = -1, fogColor = -1, fogParams = -1, cameraPos = -1;
+          shadowStrength = -1, shadowNormalOffset = -1, shadowTexel = -1, light = -1, fogColor = -1, fogParams = -1, cameraPos = -1;
     std::uint64_t viewSerial = 0;  // the view whose uniforms it holds
 };
 

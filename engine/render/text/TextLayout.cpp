@@ -38,8 +38,8 @@ Line MakeLine(Font& font, const std::u32string& cps, std::size_t begin, std::siz
 
 // Greedy breaking: a line ends at '\n', or before the word that would overflow `maxWidth`
 // (in base-size pixels); a single word wider than the line is cut where it overflows.
-std::vector<Line> BreakLines(Font& font, const std::u32string& cps, float maxWidth) {
-    std::vector<Line> lines;
+void BreakLines(Font& font, const std::u32string& cps, float maxWidth, std::vector<Line>& lines) {
+    lines.clear();
     std::size_t begin = 0;
     std::size_t lastBlank = std::string::npos;
     float pen = 0.0f;
@@ -70,20 +70,32 @@ std::vector<Line> BreakLines(Font& font, const std::u32string& cps, float maxWid
         pen += advance;
     }
     lines.push_back(MakeLine(font, cps, begin, cps.size()));
-    return lines;
 }
 
 }  // namespace
 
 TextLayout LayoutText(Font& font, std::string_view text, const TextLayoutSettings& settings) {
     TextLayout out;
-    if (!font.IsLoaded() || text.empty() || settings.size <= 0.0f) return out;
+    LayoutText(font, text, settings, out);
+    return out;
+}
 
+void LayoutText(Font& font, std::string_view text, const TextLayoutSettings& settings, TextLayout& out) {
+    out.quads.clear();
+    out.min = glm::vec2(0.0f);
+    out.size = glm::vec2(0.0f);
+    out.lineCount = 0;
+    out.atlasVersion = 0;
+    if (!font.IsLoaded() || text.empty() || settings.size <= 0.0f) return;
+
+    // Working lists kept per thread: text that changes every frame (a counter) lays out with no allocation.
+    thread_local std::u32string cps;
+    thread_local std::vector<Line> lines;
     const float scale = settings.size / static_cast<float>(Font::BaseSize);
-    const std::u32string cps = DecodeUtf8(text);
+    DecodeUtf8(text, cps);
     const bool wraps = settings.wrap && settings.box.x > 0.0f;
     const float maxWidth = wraps ? settings.box.x / scale : std::numeric_limits<float>::infinity();
-    const std::vector<Line> lines = BreakLines(font, cps, maxWidth);
+    BreakLines(font, cps, maxWidth, lines);
 
     const float lineHeight = font.LineHeight(settings.size) * settings.lineSpacing;
     const float ascent = font.Ascent(settings.size);
@@ -120,7 +132,6 @@ TextLayout LayoutText(Font& font, std::string_view text, const TextLayoutSetting
     out.size = {widest, blockHeight};
     out.lineCount = static_cast<int>(lines.size());
     out.atlasVersion = font.AtlasVersion();
-    return out;
 }
 
 }  // namespace engine

@@ -46,5 +46,7 @@ struct TextLayout {
 
 /// Lays out UTF-8 `text` with `font` (loading any glyph it has not rendered yet).
 TextLayout LayoutText(Font& font, std::string_view text, const TextLayoutSettings& settings);
+/// The same into `out` (replaced), keeping the storage of its quads.
+void LayoutText(Font& font, std::string_view text, const TextLayoutSettings& settings, TextLayout& out);
 
 }  // namespace engine

@@ -3,8 +3,14 @@
 namespace engine {
 
 std::u32string DecodeUtf8(std::string_view text) {
-    constexpr char32_t Replacement = 0xFFFD;
     std::u32string out;
+    DecodeUtf8(text, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& out) {
+    constexpr char32_t Replacement = 0xFFFD;
+    out.clear();
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
@@ -30,7 +36,6 @@ std::u32string DecodeUtf8(std::string_view text) {
         out.push_back(cp);
         i += static_cast<std::size_t>(extra) + 1;
     }
-    return out;
 }
 
 }  // namespace engine

@@ -8,5 +8,7 @@ namespace engine {
 
 /// Decodes UTF-8 into code points; a malformed byte reads as U+FFFD and decoding goes on.
 std::u32string DecodeUtf8(std::string_view text);
+/// The same into `out` (replaced), keeping its storage.
+void DecodeUtf8(std::string_view text, std::u32string& out);
 
 }  // namespace engine

@@ -97,6 +97,8 @@ float Wheel::DriveSpeed() const {
     return std::clamp(launchSpeed, minDriveSpeed, maxMoveSpeed);
 }
 
+float Wheel::HitSpeed() const { return std::min(launchSpeed, maxMoveSpeed); }
+
 bool Wheel::IsGrounded() const {
     return engine::Physics::Raycast(GetTransform().Position(), {0.0f, -1.0f, 0.0f}, GetSize() + 0.5f, groundMask,
                                     engine::QueryTriggerInteraction::Ignore);

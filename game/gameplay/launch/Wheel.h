@@ -53,6 +53,9 @@ public:
     void Push();
     /// The forward speed the drive holds: the launch speed within minDriveSpeed and maxMoveSpeed.
     float DriveSpeed() const;
+    /// The speed a hit carries: the launch speed, at most maxMoveSpeed. The drive's floor keeps
+    /// a weak launch rolling but lends it no strength.
+    float HitSpeed() const;
     /// Switches the drive on (first ground contact); repeated calls change nothing.
     void TouchGround();
     /// A ray straight down, GetSize() + 0.5 long, hits ground.

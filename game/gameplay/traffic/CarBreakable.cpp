@@ -28,6 +28,23 @@ void CarBreakable::ApplyJointSettings() {
     InitializeBodyParts(model->MainBody(), model->Glasses(), glassBreakForce);
 }
 
+void CarBreakable::BraceForHit(float mass, float speed) {
+    if (!car) car = GetComponent<Car>();
+    CarModel* model = car ? car->CarModel() : nullptr;
+    if (!model) return;
+    braceFactor = hitBrace.Factor(mass, speed);
+    const auto brace = [this](const std::vector<engine::Ref<engine::FixedJoint>>& joints, float authored) {
+        for (const engine::Ref<engine::FixedJoint>& ref : joints) {
+            if (engine::FixedJoint* joint = ref.Get()) {
+                joint->SetBreakForce(authored * braceFactor);
+                joint->SetBreakTorque(authored * braceFactor);
+            }
+        }
+    };
+    brace(model->Bodies(), bodyBreakForce);
+    brace(model->Glasses(), glassBreakForce);
+}
+
 void CarBreakable::HighlightBodyPart(CarBreakablePart& part) {
     if (engine::MeshRenderer* renderer = part.Renderer()) FlashEmissionRed(*renderer);
 }

@@ -293,6 +293,7 @@ Car* BuildCar(const CarAsset& asset, Transform* parent, const glm::vec3& positio
     auto* breakable = root->AddComponent<CarBreakable>();
     breakable->bodyBreakForce = asset.bodyBreakForce;
     breakable->glassBreakForce = asset.glassBreakForce;
+    breakable->hitBrace = options.hitBrace;
     root->AddComponent<CarDemolitionFee>()->coinCollectAsset = options.coinCollect;
     root->AddComponent<CarShowPerfect>();
     root->AddComponent<CarHideUnvisibleParts>();

@@ -17,6 +17,7 @@
 #include "game/core/ParticlePoolObject.h"
 #include "game/gameplay/traffic/CarAsset.h"
 #include "game/gameplay/traffic/CarMeshes.h"
+#include "game/gameplay/traffic/HitBrace.h"
 #include "game/gameplay/traffic/TrafficLayers.h"
 #include "game/presentation/CameraShakePreset.h"
 #include "game/presentation/SlowmotionPreset.h"
@@ -43,6 +44,8 @@ struct CarBuildOptions {
     SlowmotionPreset slowmotionPreset;
     /// Every this-many crashed cars get the full crash view.
     int carCrashToShowUniqueCam = 3;
+    /// How the strength of the wheel's hit scales each car's break forces.
+    HitBrace hitBrace;
     /// Meshes shared by the level's cars (none: each car makes its own).
     std::shared_ptr<CarMeshes> meshes;
 };

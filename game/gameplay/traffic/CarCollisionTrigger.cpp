@@ -4,7 +4,9 @@
 #include "engine/platform/Haptics.h"
 #include "game/core/CoroutineTemplate.h"
 #include "game/core/Extensions.h"
+#include "game/gameplay/launch/Wheel.h"
 #include "game/gameplay/traffic/Car.h"
+#include "game/gameplay/traffic/CarBreakable.h"
 #include "game/gameplay/traffic/CarBreakablePart.h"
 #include "game/gameplay/traffic/CarModel.h"
 #include "game/presentation/CameraShaker.h"
@@ -36,6 +38,13 @@ void CarCollisionTrigger::Car_OnCarModelInitialized(CarModel* model) {
 void CarCollisionTrigger::OnTriggerEnter(engine::Collider& other) {
     if (!interactable || !Extensions::Includes(interactableMask, other.GetGameObject().Layer())) return;
     interactable = false;
+    // The joints brace for the hit now, while no part can be touched yet: the wheel's mass and
+    // the speed of its launch decide how much of the car comes apart.
+    Car* own = car.Get();
+    CarBreakable* breakable = own ? own->GetComponent<CarBreakable>() : nullptr;
+    const Wheel* wheel = other.GetGameObject().GetComponentInParent<Wheel>();
+    if (const engine::Rigidbody* body = wheel ? wheel->Body() : nullptr; body && breakable)
+        breakable->BraceForHit(body->Mass(), wheel->HitSpeed());
     StartRoutine(ActivateRoutine());
 }
 

@@ -2,7 +2,8 @@
 // Arms a car when the wheel comes close. Until then the car drives as a kinematic main body
 // with every collider off, which costs the physics step next to nothing; the wheel entering
 // this trigger turns the part colliders on, the main body dynamic a second later and its
-// collider on after three, with a haptic knock and a camera shake.
+// collider on after three, with a haptic knock and a camera shake. On entry the car's joints
+// brace for the wheel's mass and launch speed (CarBreakable::BraceForHit).
 
 #include <utility>
 #include <vector>

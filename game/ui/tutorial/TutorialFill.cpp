@@ -36,8 +36,8 @@ engine::UiImage* HandImage(engine::RectTransform* rect) {
 
 // Where the finger goes down: over the lower road, between the wheel and the power bar's foot.
 constexpr glm::vec2 PressPoint{360.0f, 560.0f};
-// Where the captions sit, over the road above the hand.
-constexpr glm::vec2 CaptionPoint{330.0f, 720.0f};
+// Where the captions sit, over the road just above the hand (and below the rating prompt's card).
+constexpr glm::vec2 CaptionPoint{330.0f, 690.0f};
 
 // A caption that types itself, outlined so it reads over sky and road alike.
 Norvex::UI::Tutorial_TypeText* Caption(engine::RectTransform* parent, const char* name, const char* text) {

@@ -24,6 +24,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/TextLabel.h"
+#include "engine/render/Texture.h"
 
 namespace rendertest {
 namespace {
@@ -208,12 +209,64 @@ TEST_F(RendererTest, GroundIsDrawnLastAndCastsNoShadow) {
     ExpectNear(PixelOf(frame, *cam, {3, 0, -3}), {0, 0, 255}, 1, "open ground");
 }
 
+// The ground out of every shadow is lit once on the CPU: it must look exactly as the same sheet
+// lit per pixel, which it is once something lies wholly under it (then it is not ground).
+TEST_F(RendererTest, GroundLitOnceMatchesGroundLitPerPixel) {
+    MakeCamera({2, 9, -8}, {0, 0, 2});
+    GameObject* sunObject = GameObject::Create("sun");
+    sunObject->GetTransform().SetEulerAngles({50, -35, 0});
+    auto* sun = sunObject->AddComponent<engine::Light>();
+    sun->SetColor({1, 0.9f, 0.8f, 1});
+    sun->SetIntensity(0.7f);
+    sun->SetShadows(engine::LightShadows::None);
+    engine::RenderSettings::SetAmbientLight({0.25f, 0.3f, 0.35f, 1});
+    // Turned and squashed, so that the normal matrix and its normalising count.
+    MeshRenderer* sheet = Object(engine::Shapes::Plane(30, 30), {0, 0, 0}, {0.7f, 0.55f, 0.4f, 1}, engine::ShaderKind::Lit);
+    sheet->GetTransform().SetEulerAngles({0, 20, 0});
+    sheet->GetTransform().SetLocalScale({1.5f, 0.3f, 0.8f});
+    std::vector<std::uint8_t> checker;
+    for (int i = 0; i < 16; ++i)
+        for (std::uint8_t v : {std::uint8_t(i % 3 ? 200 : 90), std::uint8_t(i % 2 ? 240 : 60), std::uint8_t(130), std::uint8_t(255)})
+            checker.push_back(v);
+    const auto texture = std::make_shared<engine::Texture>(4, 4, checker);
+    GameObject& under = Object(engine::Shapes::Box({1, 1, 1}), {0, -50, 0}, {1, 1, 1, 1})->GetGameObject();
+    struct Case {
+        const char* what;
+        bool fog;
+        bool textured;
+    } cases[] = {{"plain", false, false}, {"fogged", true, false}, {"textured and fogged", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::RenderSettings::SetFog(c.fog);
+        engine::RenderSettings::SetFogMode(engine::FogMode::Linear);
+        engine::RenderSettings::SetFogStartDistance(4.0f);
+        engine::RenderSettings::SetFogEndDistance(30.0f);
+        sheet->Material()->SetMainTexture(c.textured ? texture : nullptr);
+        under.SetActive(false);
+        const engine::Image once = Frames();
+        EXPECT_GT(GetRenderer().Stats().sheetsLitOnce, 0);
+        under.SetActive(true);
+        const engine::Image perPixel = Frames();
+        EXPECT_EQ(GetRenderer().Stats().sheetsLitOnce, 0) << "with a box under it the sheet is not ground";
+        ASSERT_EQ(once.rgba.size(), perPixel.rgba.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < once.rgba.size(); ++i) differing += once.rgba[i] != perPixel.rgba[i];
+        EXPECT_EQ(differing, 0u);
+        EXPECT_NE(PixelAt(once, Width / 2, Height - 4), glm::ivec3(0)) << "the sheet fills the view";
+    }
+}
+
 // Warming up draws with every program, but none of it may reach a frame.
 TEST_F(RendererTest, WarmingUpLeavesNoTrace) {
     engine::Camera* cam = MakeCamera();
     Object(engine::Shapes::Box({2, 2, 2}), {0, 0, 0}, {1, 0, 1, 1});
     const engine::Image before = Frames();
+    // Every program it builds must compile: one that does not leaves its state cold.
+    int problems = 0;
+    engine::Log::SetSink([&](engine::LogLevel level, const std::string&) { problems += level >= engine::LogLevel::Warning; });
     GetRenderer().Warm();
+    engine::Log::SetSink(nullptr);
+    EXPECT_EQ(problems, 0);
     const engine::Image warmed = LastFrame();
     EXPECT_EQ(PixelAt(warmed, Width / 2, Height / 2), glm::ivec3(0)) << "the warm-up's own triangle is cleared away";
     const engine::Image after = Frames();
@@ -243,12 +296,21 @@ TEST_F(RendererTest, CopiesOfOneMeshDrawTogetherAndLookAsSeparateMeshesDo) {
                            {{-1, -2, 0}, {0, 1, 0, 0.5f}, {1, 1, 2}, {0, 0, 0, 1}},
                            {{1, -2, 0}, {0, 0, 1, 0.5f}, {1, 1, 1}, {0, 0, 0, 1}},
                            {{3, -2, 0}, {1, 1, 1, 0.5f}, {1, 1, 1}, {0, 0, 0, 1}}};
-    auto place = [&](bool oneMesh) {
+    // How the copies get their meshes: one shared, a separate one each (boxes the renderer does
+    // not know for stretched unit boxes), or boxes built at each copy's size with no scale.
+    enum class Meshes { Shared, Separate, Sized };
+    auto place = [&](Meshes meshes) {
         const std::shared_ptr<engine::Mesh> shared = engine::Shapes::Box({1, 1, 1});
         std::vector<GameObject*> made;
         for (const Copy& c : copies) {
-            MeshRenderer* r = Object(oneMesh ? shared : engine::Shapes::Box({1, 1, 1}), c.at, c.color, engine::ShaderKind::Lit);
-            r->GetTransform().SetLocalScale(c.scale);
+            std::shared_ptr<engine::Mesh> mesh = shared;
+            if (meshes == Meshes::Separate) {
+                mesh = engine::Shapes::Box({1, 1, 1});
+                mesh->SetTriangles(std::vector<std::uint32_t>(mesh->Indices()));  // forgets that it is a stretched unit box
+            }
+            if (meshes == Meshes::Sized) mesh = engine::Shapes::Box(c.scale);
+            MeshRenderer* r = Object(mesh, c.at, c.color, engine::ShaderKind::Lit);
+            if (meshes != Meshes::Sized) r->GetTransform().SetLocalScale(c.scale);
             r->GetTransform().SetRotation(glm::quat(glm::vec3(0.4f, c.at.x * 0.2f, 0.0f)));
             if (c.color.a < 1.0f) r->Material()->SetBlend(engine::BlendMode::Transparent);
             r->Material()->SetEmissionColor(c.glow);
@@ -259,11 +321,17 @@ TEST_F(RendererTest, CopiesOfOneMeshDrawTogetherAndLookAsSeparateMeshesDo) {
         for (GameObject* go : made) go->SetActive(false);
         return std::make_pair(frame, draws);
     };
-    const auto [separate, separateDraws] = place(false);
-    const auto [together, togetherDraws] = place(true);
+    const auto [separate, separateDraws] = place(Meshes::Separate);
+    const auto [together, togetherDraws] = place(Meshes::Shared);
     EXPECT_EQ(together.rgba, separate.rgba);
     EXPECT_NE(together.rgba, Frames().rgba) << "the copies show";
     EXPECT_EQ(separateDraws - togetherDraws, 6) << "one draw for the four opaque copies, one for the four see-through ones";
+    // Boxes of different sizes are stretched copies of one unit box: they batch as well.
+    const auto [sized, sizedDraws] = place(Meshes::Sized);
+    EXPECT_EQ(sizedDraws, togetherDraws);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < sized.rgba.size(); ++i) differing += std::abs(int(sized.rgba[i]) - int(separate.rgba[i])) > 1;
+    EXPECT_EQ(differing, 0u);
 }
 
 // Handing the driver the frame in parts is only about when it works: not one pixel may differ.

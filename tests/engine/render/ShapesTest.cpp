@@ -65,4 +65,35 @@ TEST(MeshTest, OutOfRangeIndicesAreRefusedAndNormalsCanBeRebuilt) {
     EXPECT_NEAR(mesh.Normals()[0].y, 1.0f, 1e-6f);  // (0,0,1) x (1,0,0) points up
 }
 
+// Boxes and cylinders of any size are known as stretched unit shapes (what lets them batch);
+// the record goes when the data change, and a base that does not match is refused.
+TEST(MeshTest, StretchedShapesKnowTheirUnitShape) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<engine::Mesh> mesh;
+        glm::vec3 scale;
+    } cases[] = {{"box", engine::Shapes::Box({2, 0.5f, 3}), {2, 0.5f, 3}},
+                 {"unit box", engine::Shapes::Box(), {1, 1, 1}},
+                 {"cylinder", engine::Shapes::Cylinder(0.3f, 1.7f, 10), {0.3f, 1.7f, 0.3f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto& scaled = c.mesh->ScaledFrom();
+        ASSERT_TRUE(scaled);
+        EXPECT_EQ(scaled->scale, c.scale);
+        EXPECT_EQ(scaled->base->Indices(), c.mesh->Indices());
+    }
+    EXPECT_EQ(cases[0].mesh->ScaledFrom()->base, cases[1].mesh->ScaledFrom()->base) << "every box shares one";
+    EXPECT_NE(engine::Shapes::Cylinder(1, 1, 12)->ScaledFrom()->base, cases[2].mesh->ScaledFrom()->base)
+        << "another segment count is another shape";
+
+    const auto box = engine::Shapes::Box({2, 2, 2});
+    const auto base = box->ScaledFrom()->base;
+    EXPECT_FALSE(box->SetScaledFrom(base, {2, 2, 2.5f})) << "the vertices say otherwise";
+    EXPECT_FALSE(box->ScaledFrom());
+    EXPECT_FALSE(box->SetScaledFrom(engine::Shapes::Cylinder(), {2, 2, 2}));
+    EXPECT_TRUE(box->SetScaledFrom(base, {2, 2, 2}));
+    box->RecalculateNormals();
+    EXPECT_FALSE(box->ScaledFrom()) << "changed data are no longer a copy";
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // What a hit does to a car: joints break under the wheel (many at full speed, a few when
 // slow), every broken joint pays one award two real seconds after the break and no more,
 // the windshield swaps for its pieces once, the part watch announces each loose part once
-// within its three real seconds, and debris the camera has passed is hidden.
+// within its three real seconds, and debris the camera has passed is hidden. The joints brace
+// for the coming hit: a wheel whose launch was weak wrecks less of the same car at the same speed.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "game/gameplay/traffic/CarBreakable.h"
 #include "game/gameplay/traffic/CarBreakablePart.h"
 #include "game/gameplay/traffic/CarHideUnvisibleParts.h"
+#include "game/gameplay/launch/Wheel.h"
+#include "game/gameplay/traffic/HitBrace.h"
 
 namespace {
 
@@ -103,6 +106,52 @@ TEST_F(CarWreck, AFullSpeedWheelTearsSeveralPartsOffAndASlowOneOnlyAFew) {
     // A tall flat back that a slow wheel leans on can still give way panel by panel, but
     // over the three kinds a slow wheel breaks far less.
     EXPECT_LE(allFew, allMany / 2);
+}
+
+TEST(HitBrace, TheBreakForcesScaleByTheFullHitsEnergyOverThisOnesWithinTheLimits) {
+    const HitBrace brace{28.0f, 25.0f, {0.35f, 3.0f}};
+    struct Case {
+        float mass, speed, factor;
+    };
+    const Case cases[] = {{25.0f, 28.0f, 1.0f},   {50.0f, 28.0f, 0.5f},   {25.0f, 56.0f, 0.35f},
+                          {25.0f, 20.0f, 1.96f},  {25.0f, 14.0f, 3.0f},   {25.0f, 0.0f, 3.0f},
+                          {0.0f, 28.0f, 3.0f}};
+    for (const Case& c : cases) EXPECT_NEAR(brace.Factor(c.mass, c.speed), c.factor, 1e-3f) << c.mass << " at " << c.speed;
+    EXPECT_EQ(HitBrace{}.Factor(25.0f, 5.0f), 1.0f) << "no full speed: every hit as authored";
+}
+
+TEST_F(CarWreck, AWheelFromAWeakLaunchWrecksFewerPartsOfTheSameCarAtTheSameSpeed) {
+    BuildWorld();
+    road->GetComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 400.0f});
+    options.hitBrace = {28.0f, 25.0f, {0.35f, 3.0f}};
+    const std::vector<CarAsset> kinds = {ShippedCars::Hatchback(), ShippedCars::Sedan()};
+    // The same physical hit; only the launch differs, and the drive's floor lends the weak one
+    // no strength.
+    std::vector<Hit> hits;
+    for (const float launch : {28.0f, 14.0f}) {
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            hits.push_back(Aim(kinds[i], -40.0f + 20.0f * static_cast<float>(hits.size()), 28.0f));
+            auto* wheel = hits.back().wheel->GetGameObject().AddComponent<Wheel>();
+            wheel->minDriveSpeed = 22.0f;
+            wheel->Body()->SetVelocity({0.0f, 0.0f, launch});
+            wheel->Push();
+            wheel->Body()->SetVelocity({0.0f, 0.0f, 28.0f});
+        }
+    }
+    std::vector<Hit*> all;
+    for (Hit& hit : hits) all.push_back(&hit);
+    for (int i = 0; i < 64 * 3; ++i) Step(all);
+    NormalTime();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(kinds[i].name);
+        const Car& full = *hits[i].car;
+        const Car& soft = *hits[i + kinds.size()].car;
+        EXPECT_NEAR(full.GetComponent<CarBreakable>()->BraceFactor(), 1.0f, 1e-3f);
+        EXPECT_NEAR(soft.GetComponent<CarBreakable>()->BraceFactor(), 3.0f, 1e-3f) << "braced when the wheel came close";
+        std::printf("%-9s %2d joints broken after a full launch, %2d after a weak one\n", kinds[i].name.c_str(),
+                    BrokenJoints(full), BrokenJoints(soft));
+        EXPECT_LT(BrokenJoints(soft), BrokenJoints(full));
+    }
 }
 
 TEST_F(CarWreck, EachBrokenJointPaysOneAwardTwoRealSecondsAfterTheBreakAndNoMore) {
