@@ -74,19 +74,21 @@ H, S, V, P, X, T, B = "hatchback", "sedan", "van", "pickup", "sports-car", "box-
 LEVELS = [
     ("First Wheel", "day", 200,
      [car(H, C, 32), car(H, C, 96)],
-     [prop("crate", 0, 20, True), prop("bump", 0, 60), prop("crate", 0, 140, True)],
+     # The crates pay nothing here: the first upgrade should take a level or two of wrecking.
+     [prop("crate", 0, 20), prop("bump", 0, 60), prop("crate", 0, 140)],
      finish(8, 2, 3)),
     ("Two Ahead", "day", 220,
      [car(H, C, 30), car(S, C, 84), car(H, C, 140)],
      [prop("bump", 0, 14), prop("crate", 0, 22, True), prop("crate", 0, 120, True)],
-     finish(10, 2, 3)),
+     # A gentle step: the second level should not leave the first far behind.
+     finish(10, 2, 3, multipliersStep=0.035)),
     ("Crate Alley", "dusk", 240,
      [car(S, C, 34), car(H, C, 100), car(S, C, 170)],
      [prop("crate", -1.2, 20, True), prop("crate", 1.2, 50, True), prop("crate", 0, 72, True),
       prop("crate", -1.0, 130, True), prop("crate", 1.0, 150)],
      finish(11, 3, 3)),
     ("Side Step", "day", 260,
-     [car(H, C, 30), car(S, L, 80), car(H, L, 126), car(V, R, 180), car(S, C, 226)],
+     [car(H, C, 30), car(S, -1.2, 80), car(H, -1.2, 126), car(V, 1.2, 180), car(S, C, 226)],
      [prop("bump", 0, 14), prop("barrels", -1.5, 104, True), prop("crate", 1.5, 160, True)],
      finish(12, 3, 3)),
     ("Sunday Drivers", "overcast", 260,
@@ -102,7 +104,7 @@ LEVELS = [
      [prop("hanging", 0, 70, True), prop("hanging", 0, 130, True, reach=36), prop("hanging", 0, 192, True)],
      finish(13, 4, 2)),
     ("Night Run", "night", 300,
-     [car(H, C, 30), car(S, R, 74), car(V, L, 118), car(P, C, 164), car(S, C, 214)],
+     [car(H, C, 30), car(S, 1.1, 74), car(V, -1.1, 118), car(P, C, 164), car(S, C, 214)],
      [prop("bump", 0, 14), prop("crate", 0, 52, True), prop("barrels", 0, 140, True), prop("crate", 1, 240, True)],
      finish(14, 4, 2)),
     ("Speedsters", "day", 320,
@@ -167,7 +169,7 @@ LEVELS = [
       prop("crate", 0, 300, True)],
      finish(23, 6, 2)),
     ("Barrier Run", "overcast", 390,
-     spread([P, V, S, T, H, P, S, V, X], [C, L, R], 34, 36),
+     spread([P, V, S, T, H, P, S, V, X], [C, -1.1, 1.1], 34, 36),
      [prop("barrier", 0, 20, True), prop("barrier", 0, 100, True), prop("barrier", 0, 170, True),
       prop("barrier", 0, 250, True), prop("cones", 0, 320, True)],
      finish(20, 7, 2)),
@@ -176,7 +178,8 @@ LEVELS = [
       car(V, L, 120), car(S, C, 128), car(H, R, 136),
       car(S, L, 210), car(P, C, 218), car(X, R, 226), car(T, C, 300)],
      [prop("crate", 0, 20, True), prop("tyres", 0, 80, True), prop("crate", 0, 170, True), prop("barrels", 0, 260, True)],
-     finish(21, 7, 2)),
+     # Only one car of each row can be had: a steeper finish makes up for the two missed.
+     finish(21, 7, 2, multipliersStep=0.24)),
     ("Ramp Chain", "dusk", 420,
      spread([H, S, P, V, X, S, H, P, T, S], [C], 34, 36),
      [prop("ramp", 0, 54, True), prop("ramp", 0, 126, True), prop("ramp", 0, 198, True), prop("ramp", 0, 270, True),
@@ -187,13 +190,13 @@ LEVELS = [
      [prop("cones", 0, 18, True), prop("barrels", 0, 140, True), prop("tyres", 0, 260, True), prop("crate", 0, 380, True)],
      finish(22, 7, 2, multipliersStep=0.14)),
     ("Sports Club", "day", 420,
-     spread([X, X, S, X, X, H, X, X, S, X], [C, L, C, R], 34, 36),
+     spread([X, X, S, X, X, H, X, X, S, X], [C, -1.0, C, 1.0], 34, 36),
      [prop("bump", 0, 16), prop("crate", 0, 24, True), prop("ramp", 0, 170, True), prop("crate", 0, 300, True)],
      finish(24, 7, 2, multipliersStep=0.21)),
-    ("Long Haul", "dusk", 500,
-     spread([S, V, P, H, T, S, B, V, P, H, S], [C, L, C, R], 34, 40),
+    ("Long Haul", "dusk", 460,
+     spread([S, V, P, H, T, S, B, V, P, H, S], [C, L, C, R], 34, 37),
      [prop("crate", 0, 20, True), prop("bump", 0, 100), prop("hanging", 0, 200, True), prop("tyres", 0, 300, True),
-      prop("barrier", 0, 400, True), prop("crate", 0, 460, True)],
+      prop("barrier", 0, 380, True), prop("crate", 0, 425, True)],
      finish(22, 7, 2)),
     ("Fog Bank", "overcast", 430,
      spread([V, S, H, P, S, T, H, V, S, P, X], [C, R, L], 32, 34),
@@ -209,7 +212,7 @@ LEVELS = [
       prop("barrier", 0, 290, True), prop("tyres", 0, 360, True)],
      finish(23, 8, 2)),
     ("Wide Open", "day", 450,
-     spread([S, H, P, V, X, S, T, H, P, V, S, X], [L, C, R], 32, 34),
+     spread([S, H, P, V, X, S, T, H, P, V, S, X], [-1.1, C, 1.1], 32, 34),
      [prop("crate", 0, 20, True), prop("ramp", 0, 150, True), prop("barrels", 0, 300, True)],
      finish(25, 6, 3, segmentWidth=14, bricksPerRow=16)),
     ("Gauntlet", "dusk", 440,
@@ -221,34 +224,34 @@ LEVELS = [
      convoy([B, T, B, V, B, T, B, P, B, T, B, V], C, 28, 10, 7),
      [prop("cones", 0, 18, True), prop("crate", 0, 26, True), prop("tyres", 0, 300, True)],
      finish(24, 8, 2, multipliersStep=0.16)),
-    ("Lane Change", "day", 470,
-     [car(k, lane, 32 + 32 * i) for i, (k, lane) in enumerate(
+    ("Lane Change", "day", 440,
+     [car(k, lane, 32 + 30 * i) for i, (k, lane) in enumerate(
          [(H, -1.5), (S, -1.5), (P, -1.5), (V, -1.5), (X, 0), (S, 1.5), (H, 1.5), (T, 1.5), (P, 0), (S, -1.5),
           (V, -1.5), (H, 0), (X, 0)])],
      [prop("cones", 0, 150, True), prop("cones", 0, 280, True), prop("barrier", 0, 380, True)],
      finish(24, 8, 2)),
-    ("Crate Storm", "dusk", 470,
-     spread([S, H, V, P, S, T, H, X, V, S, P, H, S], [C, L, R], 32, 32),
+    ("Crate Storm", "dusk", 450,
+     spread([S, H, V, P, S, T, H, X, V, S, P, H, S], [C, -1.0, 1.0], 32, 32),
      [prop("crate", x, z, True) for x, z in [(-1.5, 20), (1.5, 40), (0, 70), (-1.5, 100), (1.5, 130), (0, 160), (-1.5, 190),
                                              (1.5, 220), (0, 250), (-1.5, 280), (1.5, 310), (0, 340), (0, 400)]],
      finish(24, 8, 2)),
-    ("Dusk Rally", "dusk", 480,
-     spread([X, S, X, P, X, T, X, H, X, B, X, S, X], [C, L, R], 32, 33),
+    ("Dusk Rally", "dusk", 440,
+     spread([X, S, X, P, X, T, X, H, X, B, X, S, X], [C, -1.1, 1.1], 32, 30),
      [prop("ramp", 0, 100, True), prop("ramp", 0, 230, True), prop("ramp", 0, 360, True), prop("crate", 0, 20, True)],
      finish(25, 8, 2, multipliersStep=0.22)),
-    ("Gantry Row", "overcast", 490,
-     convoy([V, S, P, T, H, V, S, P, T, H, V, S, P, H], C, 30, 16, 8),
+    ("Gantry Row", "overcast", 460,
+     convoy([V, S, P, T, H, V, S, P, T, H, V, S, P, H], C, 30, 14, 8),
      [prop("hanging", 0, z, True, reach=34) for z in (100, 160, 220, 280, 340)] + [prop("crate", 0, 24, True)],
      finish(25, 9, 2)),
-    ("Midnight", "night", 500,
-     spread([B, S, P, V, T, H, X, S, B, P, V, T, H, S], [C, R, L], 32, 32),
+    ("Midnight", "night", 470,
+     spread([B, S, P, V, T, H, X, S, B, P, V, T, H, S], [C, R, L], 32, 30),
      [prop("cones", 0, 16, True), prop("barrier", 0, 110, True), prop("ramp", 0, 200, True), prop("tyres", 0, 290, True),
-      prop("barrier", 0, 380, True), prop("crate", 0, 460, True)],
+      prop("barrier", 0, 380, True), prop("crate", 0, 445, True)],
      finish(25, 9, 2)),
-    ("Grand Finale", "night", 540,
-     spread([S, H, V, P, X, T, B, S, H, V, P, X, T, B, S], [C, L, R], 32, 33),
+    ("Grand Finale", "night", 480,
+     spread([S, H, V, P, X, T, B, S, H, V, P, X, T, B, S], [C, L, R], 32, 29),
      [prop("cones", 0, 16, True), prop("crate", 0, 26, True), prop("ramp", 0, 120, True), prop("hanging", 0, 200, True),
-      prop("barrier", 0, 280, True), prop("tyres", 0, 360, True), prop("barrels", 0, 440, True), prop("crate", 0, 500, True)],
+      prop("barrier", 0, 280, True), prop("tyres", 0, 360, True), prop("barrels", 0, 420, True), prop("crate", 0, 455, True)],
      finish(25, 10, 2, segmentWidth=12, bricksPerRow=14)),
 ]
 
@@ -287,13 +290,11 @@ def check(number, moment, length, cars, props):
 
 
 def multipliers(number):
-    """The finish's first multiplier and its step for level `number`: the first levels start
-    below X1.0 (level 1 at X0.3) and climb slowly, so a level's reward grows with the level (and the first
-    upgrade costs a level or two of it); from level 15 on every finish starts at X1.0, and the
-    step grows to 0.2 by level 40."""
-    t = min(1.0, (number - 1) / 14)
+    """The finish's first multiplier and its step for level `number`: every finish starts at
+    X1.0, so its lowest segment never reads as a penalty, and the step grows from 0.05 on level 1
+    to 0.2 by level 40, so the reward of a level grows with the level."""
     step = min(0.1 + 0.1 * min(1.0, (number - 1) / 39), 0.05 + 0.0125 * (number - 1))
-    return round(0.3 + 0.7 * t, 2), round(step, 3)
+    return 1.0, round(step, 3)
 
 
 def level_file(number, entry):

@@ -72,6 +72,7 @@ void PlaceWheelPlayArea(Wheel& wheel, const LevelDescription& level, float finis
     area->outOfPlaySeconds = setup.outOfPlaySeconds;
     area->stillSpeed = setup.stillSpeed;
     area->stillSeconds = setup.stillSeconds;
+    area->roadSeconds = setup.roadSeconds;
 }
 
 CarBuildOptions CarOptions(const LevelDescription& level) {

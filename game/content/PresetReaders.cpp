@@ -69,6 +69,7 @@ WheelSetup ReadWheelSetup(const ContentNode& node, const WheelSetup& fallback) {
     wheel.outOfPlaySeconds = node.Number("outOfPlaySeconds", {0.0, 60.0}, wheel.outOfPlaySeconds);
     wheel.stillSpeed = node.Number("stillSpeed", {0.0, 100.0}, wheel.stillSpeed);
     wheel.stillSeconds = node.Number("stillSeconds", {0.1, 60.0}, wheel.stillSeconds);
+    wheel.roadSeconds = node.Number("roadSeconds", {1.0, 600.0}, wheel.roadSeconds);
     if (const auto shake = node.OptionalObject("takeOffShake")) wheel.takeOffShake = ReadShakePreset(*shake, wheel.takeOffShake);
     if (const auto lens = node.OptionalObject("takeOffAberration"))
         wheel.takeOffAberration = ReadAberrationPreset(*lens, wheel.takeOffAberration);

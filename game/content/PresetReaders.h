@@ -24,7 +24,7 @@ ChromaticAberrationPreset ReadAberrationPreset(const ContentNode& node, const Ch
 
 /// {"radius", "width", "mass", "drag", "angularDrag", "maxMoveSpeed", "boundary": [left, right],
 ///  "accelerationOnGround", "accelerationInAir", "minDriveSpeed", "velocityXMinMax": [min, max],
-///  "outOfPlayMargin", "outOfPlaySeconds", "stillSpeed", "stillSeconds",
+///  "outOfPlayMargin", "outOfPlaySeconds", "stillSpeed", "stillSeconds", "roadSeconds",
 ///  "takeOffShake": shake, "takeOffAberration": aberration}
 WheelSetup ReadWheelSetup(const ContentNode& node, const WheelSetup& fallback);
 /// {"fullSpeed", "fullMass", "braceMinMax": [min, max]}

@@ -9,12 +9,27 @@
 #include "game/core/PlayerStats.h"
 #include "game/gameplay/launch/Wheel.h"
 #include "game/gameplay/traffic/Car.h"
+#include "game/gameplay/traffic/CarModel.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/SlowmotionController.h"
 
 namespace {
 
 Wheel* WheelOf(engine::Collider& other) { return other.GetGameObject().GetComponentInParent<Wheel>(); }
+
+// What the crash view films: the wreck's main body, which the hit carries on down the road
+// (a slow wheel pushes it along, a fast one throws it), not the place the car was hit. A main
+// body that is not at the car (one knocked through the road earlier, falling) is no subject:
+// then the place of the hit is.
+constexpr float CrashSubjectReach = 8.0f;
+
+engine::GameObject& CrashSubject(engine::GameObject& trigger, const Car* car) {
+    const CarModel* model = car ? car->CarModel() : nullptr;
+    const engine::Rigidbody* body = model ? model->MainBody() : nullptr;
+    if (!body) return trigger;
+    const glm::vec3 offset = body->GetTransform().Position() - trigger.GetTransform().Position();
+    return glm::dot(offset, offset) <= CrashSubjectReach * CrashSubjectReach ? body->GetGameObject() : trigger;
+}
 
 }  // namespace
 
@@ -83,5 +98,5 @@ engine::Routine SlowmotionTrigger::ShowCrashRoutine() {
     // A car hit just before the finish leaves the finish its view: the crash would take it
     // over for good, since the finish's slow motion replaces the car's and its hand-back.
     CameraController* rig = CameraController::Instance();
-    if (rig && rig->CurrentView() != PointOfView::Finish) rig->SetTraget(&GetGameObject(), GetPointOfView());
+    if (rig && rig->CurrentView() != PointOfView::Finish) rig->SetTraget(&CrashSubject(GetGameObject(), car.Get()), GetPointOfView());
 }

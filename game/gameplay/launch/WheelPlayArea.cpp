@@ -19,6 +19,8 @@ void WheelPlayArea::OnEnable() {
     // From the first segment reached the finish's countdown ends the level: standing still
     // there is waiting for it. Leaving the area (flying over the end block) still loses.
     Listen(Finish::OnAnySegmentReached, [this](float) { segmentReached = true; });
+    // In the finish the run-up is short and the taps push: only the road has a time limit.
+    Listen(Finish::OnAnyFinishEntered, [this]() { finishEntered = true; });
 }
 
 void WheelPlayArea::FixedUpdate() {
@@ -28,10 +30,26 @@ void WheelPlayArea::FixedUpdate() {
     // Kinematic: still in the slingshot (or already stopped by the level end).
     if (!body || body->IsKinematic()) return;
     const float dt = engine::Time::DeltaTime();
-    outsideTime = Contains(GetTransform().Position()) ? 0.0f : outsideTime + dt;
-    stillTime = !segmentReached && glm::length(body->Velocity()) < stillSpeed ? stillTime + dt : 0.0f;
+    const glm::vec3 position = GetTransform().Position();
+    outsideTime = Contains(position) ? 0.0f : outsideTime + dt;
     if (outsideTime >= outOfPlaySeconds) Lose(PlayAreaLoss::OffRoad);
-    else if (stillTime >= stillSeconds) Lose(PlayAreaLoss::Stalled);
+    else if (HasStalled(position.z, dt)) Lose(PlayAreaLoss::Stalled);
+}
+
+bool WheelPlayArea::HasStalled(float z, float dt) {
+    if (!launched) {
+        launched = true;
+        windowStartZ = z;
+    }
+    if (segmentReached) return false;
+    if (!finishEntered) roadTime += dt;
+    windowTime += dt;
+    // Made its way: a new window starts where the wheel is now.
+    if (z - windowStartZ >= stillSpeed * stillSeconds) {
+        windowStartZ = z;
+        windowTime = 0.0f;
+    }
+    return windowTime >= stillSeconds || roadTime >= roadSeconds;
 }
 
 void WheelPlayArea::Lose(PlayAreaLoss loss) {

@@ -1,9 +1,11 @@
 #pragma once
 // The rule that a level always ends: once launched, a wheel that has left the road's playing
 // area (over the kerb into the field or the water, behind the slingshot, past the end block,
-// fallen below the road) or that has stood still before reaching a finish segment loses the
-// level, through the game controller's LevelEnd(false) like any other end. Once a segment is
-// reached the finish decides, and once the level has ended nothing more is watched.
+// fallen below the road) or that has stalled before reaching a finish segment loses the level,
+// through the game controller's LevelEnd(false) like any other end. Stalled is judged by the
+// way made along the road, not by speed: a wheel rocking behind a pile of parts, or crawling
+// behind a car it cannot break, moves but gets nowhere. Once a segment is reached the finish
+// decides, and once the level has ended nothing more is watched.
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -15,7 +17,7 @@
 enum class PlayAreaLoss {
     /// It left the road's playing area.
     OffRoad,
-    /// It stood still before the finish decided.
+    /// It made too little way along the road before the finish decided.
     Stalled,
 };
 
@@ -32,10 +34,12 @@ public:
     float lowestY = -3.0f;
     /// Scaled seconds the wheel may spend outside before the level is lost.
     float outOfPlaySeconds = 0.3f;
-    /// Below this speed (units per second) the wheel stands still.
-    float stillSpeed = 0.5f;
-    /// Scaled seconds of standing still that lose the level.
+    /// Below this average speed along the road (units per second, over stillSeconds) the wheel stalls.
+    float stillSpeed = 1.0f;
+    /// Scaled seconds in which the wheel must make stillSpeed's way along the road.
     float stillSeconds = 3.0f;
+    /// Scaled seconds from the launch in which the wheel must enter the finish, or it has stalled.
+    float roadSeconds = 44.0f;
 
     /// Raised when a wheel loses its level, just before LevelEnd(false).
     static inline engine::RunEvent<PlayAreaLoss> OnAnyLevelLost;
@@ -51,8 +55,16 @@ public:
 private:
     void Lose(PlayAreaLoss loss);
 
+    // True once the wheel has made too little way: in the present window, or to the finish in roadSeconds.
+    bool HasStalled(float z, float dt);
+
     bool decided = false;
+    bool finishEntered = false;
     bool segmentReached = false;
+    bool launched = false;
     float outsideTime = 0.0f;
-    float stillTime = 0.0f;
+    float roadTime = 0.0f;
+    // The way along the road is measured from where the wheel was as the window began.
+    float windowStartZ = 0.0f;
+    float windowTime = 0.0f;
 };

@@ -62,10 +62,12 @@ struct WheelSetup {
     float outOfPlayMargin = 1.0f;
     /// Scaled seconds out of play that lose the level.
     float outOfPlaySeconds = 0.3f;
-    /// Below this speed the wheel stands still.
-    float stillSpeed = 0.5f;
-    /// Scaled seconds of standing still before the finish decides that lose the level.
+    /// Below this average speed along the road, over stillSeconds, the wheel has stalled.
+    float stillSpeed = 1.0f;
+    /// Scaled seconds in which the wheel must make stillSpeed's way before the finish decides.
     float stillSeconds = 3.0f;
+    /// Scaled seconds from the launch in which the wheel must reach the finish, or it has stalled.
+    float roadSeconds = 44.0f;
 
     // ---- take-off ----
     /// Wobble of the flying tyre per axis, degrees.

@@ -1,6 +1,9 @@
 #include "game/gameplay/traffic/CarHideUnvisibleParts.h"
 
+#include <glm/glm.hpp>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/gameplay/traffic/Car.h"
 #include "game/gameplay/traffic/CarModel.h"
@@ -27,10 +30,15 @@ engine::Routine CarHideUnvisibleParts::HideCarPartsRoutine() {
     engine::Ref<engine::Camera> camera = engine::Camera::Main();
     while (true) {
         if (engine::Camera* view = camera.Get()) {
-            const float cameraZ = view->GetTransform().Position().z;
+            const glm::vec3 eye = view->GetTransform().Position();
+            const glm::vec3 forward = view->GetTransform().Forward();
             for (const engine::Ref<engine::Rigidbody>& part : carParts) {
                 engine::Rigidbody* body = part.Get();
-                if (body && cameraZ > body->GetTransform().Position().z) body->GetGameObject().SetActive(false);
+                if (!body) continue;
+                // Passed and out of sight: a crash view ahead of the wreck, looking back at it,
+                // still films what lies behind its z.
+                const glm::vec3 at = body->GetTransform().Position();
+                if (eye.z > at.z && glm::dot(at - eye, forward) < 0.0f) body->GetGameObject().SetActive(false);
             }
         }
         co_await engine::WaitSeconds(1.0);

@@ -1,6 +1,7 @@
 #pragma once
 // Hides the debris of a broken car once the camera has driven past it: every game second,
-// each body of the model behind the main camera's z is hidden for good.
+// each body of the model behind the main camera's z and out of its sight (behind the camera's
+// plane) is hidden for good.
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-// A level always ends: a launched wheel that leaves the road's playing area, or stands still
-// before the finish decides, loses the level through the game controller, as the lose screen,
-// analytics and the restart expect.
+// A level always ends: a launched wheel that leaves the road's playing area, or makes too
+// little way along the road before the finish decides, loses the level through the game
+// controller, as the lose screen, analytics and the restart expect.
 
 #include <gtest/gtest.h>
 
@@ -82,9 +82,9 @@ TEST_P(PlayAreaCases, ALaunchedWheelOutOfPlayOrStandingStillLosesTheLevelOnce) {
     body->SetIsKinematic(!c.launched);
     Frames(2);
     if (c.segmentReached) Finish::OnAnySegmentReached.Raise(1.4f);
-    // Long enough for either rule, with the wheel kept where the case puts it.
+    // Long enough for either rule, with the wheel moved along as the case says.
     for (int frame = 0; frame < 60 * 5; ++frame) {
-        body->GetTransform().SetPosition(c.at);
+        body->GetTransform().SetPosition(c.at + (c.launched ? c.velocity : glm::vec3(0.0f)) * (static_cast<float>(frame) / 60.0f));
         if (c.launched) body->SetVelocity(c.velocity);
         Frames(1);
     }
@@ -99,7 +99,9 @@ TEST_P(PlayAreaCases, ALaunchedWheelOutOfPlayOrStandingStillLosesTheLevelOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, PlayAreaCases,
-    ::testing::Values(AreaCase{"rolling on the road", {2.0f, 1.0f, 10.0f}, {0.0f, 0.0f, 20.0f}, true, false, std::nullopt},
+    ::testing::Values(AreaCase{"rolling on the road", {2.0f, 1.0f, 10.0f}, {0.0f, 0.0f, 15.0f}, true, false, std::nullopt},
+                      AreaCase{"rolling slowly but making its way", {0.0f, 1.0f, 10.0f}, {0.0f, 0.0f, 2.0f}, true, false, std::nullopt},
+                      AreaCase{"creeping behind a pile of parts", {0.0f, 1.0f, 40.0f}, {0.0f, 0.0f, 0.6f}, true, false, PlayAreaLoss::Stalled},
                       AreaCase{"beside the road, in the field", {7.0f, 1.0f, 10.0f}, {0.0f, 0.0f, 20.0f}, true, false, PlayAreaLoss::OffRoad},
                       AreaCase{"far out on the water", {-30.0f, 1.0f, 10.0f}, {0.0f, 0.0f, 20.0f}, true, false, PlayAreaLoss::OffRoad},
                       AreaCase{"past the end block", {0.0f, 1.0f, 120.0f}, {0.0f, 0.0f, 20.0f}, true, false, PlayAreaLoss::OffRoad},
@@ -127,6 +129,29 @@ TEST_F(PlayArea, AWheelThatCameBackInTimeOrWonFirstIsNotLost) {
     Frames(60 * 5);
     EXPECT_EQ(ends, std::vector<bool>{true});
 }
+
+class RoadTime : public PlayArea, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RoadTime, AWheelCrawlingTooLongBeforeTheFinishHasStalledButNotOnceInTheFinish) {
+    const bool entersFinish = GetParam();
+    area->roadSeconds = 2.0f;
+    Frames(2);
+    // Behind a car it cannot break: steady way along the road, slower than any drive.
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        if (entersFinish && frame == 60) Finish::OnAnyFinishEntered.Raise();
+        body->GetTransform().SetPosition({0.0f, 1.0f, 10.0f + 5.0f * static_cast<float>(frame) / 60.0f});
+        body->SetVelocity({0.0f, 0.0f, 5.0f});
+        Frames(1);
+    }
+    if (entersFinish) {
+        EXPECT_TRUE(ends.empty());
+    } else {
+        EXPECT_EQ(ends, std::vector<bool>{false});
+        EXPECT_EQ(losses, std::vector<PlayAreaLoss>{PlayAreaLoss::Stalled});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FinishReached, RoadTime, ::testing::Bool());
 
 // The shipped first level with Power at 20: a full release aimed to the side, and then a
 // knock (a wreck can throw the wheel so) that sends it over the kerb into the field. The level

@@ -11,7 +11,13 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "game/core/PlayerStats.h"
+#include "game/gameplay/traffic/Car.h"
+#include "game/gameplay/traffic/CarBreakablePart.h"
+#include "game/gameplay/traffic/CarModel.h"
+#include "game/presentation/CrashViewWatch.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/PresentationTuning.h"
 #include "game/presentation/SlowmotionController.h"
@@ -183,6 +189,49 @@ TEST_F(SlowmotionTriggerTest, HittingTheNextCarInSlowMotionKeepsTheCameraOnTheNe
     Run(200);
     EXPECT_EQ(rig->CurrentView(), PointOfView::Follow);
     EXPECT_EQ(engine::Time::FixedDeltaTime(), launchtest::Step) << "back on the base step";
+}
+
+// A slow wheel pushes the wreck on past the place of the hit, a fast one throws it: the crash
+// view films the wreck's main body wherever it goes, from either side.
+TEST_F(SlowmotionTriggerTest, TheCrashViewFollowsTheWreckTheHitCarriesOn) {
+    engine::GameObject* body = engine::GameObject::Create("MainBody", &cars[0]->GetTransform());
+    auto* rb = body->AddComponent<engine::Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetIsKinematic(true);
+    auto* model = cars[0]->GetGameObject().AddComponent<CarModel>();
+    model->mainBody = rb;
+    cars[0]->carModel = model;
+    triggers[0]->slowmotionPreset.duration = 5.0f;  // the crash view lasts the whole test
+    triggers[0]->OnTriggerEnter(*wheelCollider);
+    Run(40);
+    ASSERT_EQ(rig->Target(), body);
+    const glm::vec3 hitAt = body->GetTransform().Position();
+    struct Carried {
+        const char* what;
+        glm::vec3 by;
+    };
+    for (const Carried& c : {Carried{"pushed along the road", {0.0f, 0.0f, 8.0f}}, Carried{"thrown up and ahead", {1.0f, 6.0f, 14.0f}},
+                             Carried{"knocked to the kerb", {-3.0f, 0.5f, 3.0f}}}) {
+        SCOPED_TRACE(c.what);
+        body->GetTransform().SetPosition(hitAt + c.by);
+        Run(30);
+        ASSERT_EQ(rig->CurrentView(), PointOfView::Crash);
+        const glm::vec3 at = body->GetTransform().Position();
+        EXPECT_TRUE(CrashViewWatch::ViewHoldsSubject(*engine::Camera::Main(), {engine::Aabb{at - glm::vec3(1.0f), at + glm::vec3(1.0f)}}, 0.001f));
+    }
+}
+
+TEST_F(SlowmotionTriggerTest, AMainBodyAwayFromItsCarLeavesTheCrashViewOnThePlaceOfTheHit) {
+    engine::GameObject* body = engine::GameObject::Create("MainBody", &cars[0]->GetTransform());
+    body->GetTransform().SetPosition(cars[0]->GetTransform().Position() + glm::vec3(0.0f, -60.0f, 0.0f));
+    auto* rb = body->AddComponent<engine::Rigidbody>();
+    rb->SetIsKinematic(true);
+    auto* model = cars[0]->GetGameObject().AddComponent<CarModel>();
+    model->mainBody = rb;
+    cars[0]->carModel = model;
+    triggers[0]->OnTriggerEnter(*wheelCollider);
+    Run(40);
+    EXPECT_EQ(rig->Target(), &triggers[0]->GetGameObject()) << "a body fallen through the road is no subject";
 }
 
 TEST_F(SlowmotionTriggerTest, ACarHitJustBeforeTheFinishLeavesTheFinishItsView) {

@@ -335,4 +335,16 @@ TEST_F(CarWreck, DebrisThatTheCameraHasPassedIsHiddenEveryGameSecond) {
     engine::Time::SetTimeScale(1.0f);
 }
 
+// A crash view sits ahead of the wreck and looks back at it: what it films stays.
+TEST_F(CarWreck, DebrisACameraAheadLooksBackAtStaysShown) {
+    BuildWorld();
+    Car* car = Place(ShippedCars::Van(), {0.0f, 0.0f, 30.0f});
+    Run(1);
+    const auto& bodies = car->GetComponent<CarHideUnvisibleParts>()->carParts;
+    car->SetBroken();
+    camera->GetTransform().SetPositionAndRotation({6.0f, 3.2f, 35.0f}, engine::Transform::FromEuler({10.0f, -130.0f, 0.0f}));
+    RunSeconds(2.2);
+    for (const auto& body : bodies) EXPECT_TRUE(body->GetGameObject().ActiveSelf()) << body->GetGameObject().Name();
+}
+
 }  // namespace
