@@ -19,6 +19,10 @@
 
 namespace {
 
+// The road's slab is cut into tiles this long (m): a cylinder against one box hundreds of
+// metres long gets contacts too coarse to roll on, and the wheel loses its speed in jolts.
+constexpr float RoadTileLength = 20.0f;
+
 using engine::GameObject;
 using engine::Material;
 using engine::MeshRenderer;
@@ -193,9 +197,13 @@ LevelStage PlaceLevelStage(engine::GameObject& levelRoot, const StageSetup& setu
     roadMaterial->SetMainTexture(RoadTexture(road));
     roadMaterial->SetTextureScale({1.0f, road.length / 8.0f});
     // A slab under the painted surface, its top flush with it: what the wheel rolls on.
-    auto* roadCollider = placed.road->AddComponent<engine::BoxCollider>();
-    roadCollider->SetCenter({0.0f, -0.5f, 0.0f});
-    roadCollider->SetSize({road.width, 1.0f, road.length});
+    const int tiles = std::max(1, static_cast<int>(std::ceil(road.length / RoadTileLength)));
+    const float tile = road.length / static_cast<float>(tiles);
+    for (int i = 0; i < tiles; ++i) {
+        auto* roadCollider = placed.road->AddComponent<engine::BoxCollider>();
+        roadCollider->SetCenter({0.0f, -0.5f, -0.5f * road.length + (static_cast<float>(i) + 0.5f) * tile});
+        roadCollider->SetSize({road.width, 1.0f, tile});
+    }
     PlaceBarriers(root, road, end);
     std::vector<MeshRenderer*> scenery;
     if (road.trees) PlaceTrees(root, road, end, scenery);

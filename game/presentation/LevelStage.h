@@ -48,7 +48,7 @@ struct StageSetup {
 
 /// What PlaceLevelStage placed. Valid while the scene is being built.
 struct LevelStage {
-    /// The road, with a collider whose top is the road surface (y = 0).
+    /// The road, with colliders (tiles along it) whose top is the road surface (y = 0).
     engine::GameObject* road = nullptr;
     /// The field around it, with a collider just under the road's top.
     engine::GameObject* field = nullptr;
