@@ -191,6 +191,7 @@ FinishAreaTrigger* BuildEntry(const FinishSetup& setup, engine::Transform& root)
     trigger->tapStep = setup.tapStep;
     trigger->idleStep = setup.idleStep;
     trigger->fullPushReach = setup.fullPushReach;
+    trigger->pushReachPower = setup.pushReachPower;
     return trigger;
 }
 
