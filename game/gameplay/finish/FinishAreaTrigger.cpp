@@ -61,17 +61,16 @@ float FinishAreaTrigger::PushForce(float progress) const {
     return pushForceMinMax.x + (pushForceMinMax.y - pushForceMinMax.x) * progress;
 }
 
-float FinishAreaTrigger::ReachFor(float way, float progress) const {
+float FinishAreaTrigger::ReachFor(float way, float progress, float least) const {
     if (fullPushReach <= 0.0f || !(way > 0.0f) || way == std::numeric_limits<float>::infinity()) return 0.0f;
     const float share = std::pow(std::clamp(progress, 0.0f, 1.0f), pushReachPower);
-    return fullPushReach * way * std::max(share, MinReachShare);
+    return std::max(fullPushReach * way * std::max(share, MinReachShare), std::min(least, way));
 }
 
-float FinishAreaTrigger::BrakeFor(float way, float speed, float progress) const {
+float FinishAreaTrigger::BrakeFor(float reach, float speed) {
     // A drag of k stops a wheel of speed v after v / k units. The brake is set from the speed
     // the wheel really has after the push, so the speed it kept from the road does not carry a
     // half-filled bar to the top segment: the bar alone decides the reach.
-    const float reach = ReachFor(way, progress);
     return reach > 0.0f && speed > 0.0f ? speed / reach : 0.0f;
 }
 
@@ -142,12 +141,14 @@ engine::Routine FinishAreaTrigger::TapTapRoutine(engine::Ref<Wheel> target) {
         pushed->PushForward(force);
         const float front = pushed->GetTransform().Position().z + pushed->HalfLength();
         const float speed = pushed->Body() ? pushed->Body()->Velocity().z : 0.0f;  // the track runs along +z
-        const float way = pushed->HoldZ() - front;
-        if (const float brake = BrakeFor(way, speed, tapTapProgress); brake > 0.0f) pushed->SetFinishBrake(brake);
-        // Bricks and bounces can hand the wheel speed again on the way: it stops where the bar's
-        // reach ends all the same, so only a (nearly) full bar gets to the top segment.
-        if (const float reach = ReachFor(way, tapTapProgress); reach > 0.0f)
+        // Even an empty bar takes the wheel onto the first segment, so the level is decided.
+        const float toFirstSegment = GetTransform().Position().z + firstSegmentOffset - front;
+        if (const float reach = ReachFor(pushed->HoldZ() - front, tapTapProgress, toFirstSegment); reach > 0.0f) {
+            if (const float brake = BrakeFor(reach, speed); brake > 0.0f) pushed->SetFinishBrake(brake);
+            // Bricks and bounces can hand the wheel speed again on the way: it stops where the
+            // bar's reach ends all the same, so only a (nearly) full bar gets to the top segment.
             pushed->HoldBefore(std::min(pushed->HoldZ(), front + reach));
+        }
     }
     OnAnyWheelPushed.Raise(force);
 }

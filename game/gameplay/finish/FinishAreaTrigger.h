@@ -43,6 +43,8 @@ public:
     float fullPushReach = 0.0f;
     /// A bar filled to p carries the wheel p^pushReachPower of the full bar's reach.
     float pushReachPower = 1.0f;
+    /// Z of the middle of the first segment, from this trigger (the track runs along +z).
+    float firstSegmentOffset = 0.0f;
     /// False once the entry has happened.
     bool interactable = true;
 
@@ -63,13 +65,13 @@ public:
 
     /// The fill after one frame: `old` plus three quarters of the step of a tap (or of no tap), kept in 0..1.
     static float NextTapTapProgress(float old, bool tapped, float tap = TapStep, float idle = IdleStep);
-    /// The linear and angular drag that stops a wheel going at `speed` after the share of the
-    /// `way` to the end block that a bar filled to `progress` earns (0 when there is no braking
-    /// track, no way left or no speed to take).
-    float BrakeFor(float way, float speed, float progress) const;
+    /// The linear and angular drag that stops a wheel going at `speed` after `reach` units
+    /// (0 when there is no reach or no speed to take).
+    static float BrakeFor(float reach, float speed);
     /// How far along the `way` to the end block the push of a bar filled to `progress` carries
-    /// the wheel: fullPushReach of it at a full bar (0 when there is no braking track).
-    float ReachFor(float way, float progress) const;
+    /// the wheel: fullPushReach of it at a full bar, never less than `least` (within the way;
+    /// 0 when there is no braking track).
+    float ReachFor(float way, float progress, float least = 0.0f) const;
     /// The push for a bar filled to `progress`.
     float PushForce(float progress) const;
 
