@@ -15,7 +15,8 @@ PerfectTextController* BuildPraise(engine::Transform* parent) {
     praise->leftZRotate = {6.0f, 12.0f};
     praise->rightZRotate = {-12.0f, -6.0f};
     engine::RectTransform* label = UiBuilder::Centred("PerfectText", holder, {0.0f, 300.0f}, {680.0f, 150.0f});
-    praise->perfectText = UiBuilder::Label(label, "", 96.0f, Palette::Gold);
+    // At its jump (x1.35) and tilt the widest word ("AWESOME!") still fits a 720-wide screen.
+    praise->perfectText = UiBuilder::Label(label, "", 80.0f, Palette::Gold);
     auto* outline = label->GetGameObject().AddComponent<engine::Outline>();
     outline->SetWidth(4.0f);
     outline->SetColor(Palette::Ink);
