@@ -132,6 +132,7 @@ FinishSetup ReadFinishSetup(const ContentNode& node, const FinishSetup& fallback
     finish.tapStep = node.Number("tapStep", {0.0, 1.0}, finish.tapStep);
     finish.idleStep = node.Number("idleStep", {-1.0, 0.0}, finish.idleStep);
     finish.fullPushReach = node.Number("fullPushReach", {0.0, 10.0}, finish.fullPushReach);
+    finish.pushReachPower = node.Number("pushReachPower", {0.1, 10.0}, finish.pushReachPower);
     if (const auto slow = node.OptionalObject("slowmotion")) finish.slowmotion = ReadSlowmotionPreset(*slow, finish.slowmotion);
     if (const auto shake = node.OptionalObject("wallShake")) finish.wallShake = ReadShakePreset(*shake, finish.wallShake);
     if (const auto lens = node.OptionalObject("wallAberration"))

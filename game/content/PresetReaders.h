@@ -36,7 +36,7 @@ SlingshotSetup ReadSlingshotSetup(const ContentNode& node, const SlingshotSetup&
 ///  "runUpLength", "colorKeys": [{"color": C, "time": 0..1}, ...],
 ///  "wallCount", "firstWallSegment", "wallSegmentSpacing", "bricksPerRow", "bricksPerColumn",
 ///  "brickColor": C, "brickMassMinMax": [min, max], "limitWallHeight", "pushForceMinMax": [empty, full],
-///  "entrySpeed", "tapStep", "idleStep", "fullPushReach",
+///  "entrySpeed", "tapStep", "idleStep", "fullPushReach", "pushReachPower",
 ///  "slowmotion": slow motion, "wallShake": shake, "wallAberration": aberration}
 /// The walls must stand on segments: a wall past the last segment is an error at "wallCount".
 FinishSetup ReadFinishSetup(const ContentNode& node, const FinishSetup& fallback);

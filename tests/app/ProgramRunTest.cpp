@@ -242,6 +242,23 @@ TEST_F(ProgramRunTest, ScriptedKeysAndPadsPlayAndAPauseSwallowsThePressThatEndsI
 
 }  // namespace
 
+// A shot once found to leave the crash views on empty road: Three Lanes (level 24), let go near
+// the top of the bar and aimed 5 degrees to the right. Every frame those views film holds the
+// wheel or a part of a car.
+TEST_F(ProgramRunTest, TheCrashViewsOfAWideShotOnThreeLanesKeepTheWheelOrACarInSight) {
+    fs::create_directories(data);
+    WriteFile(data / "prefs.json", R"({"Data":"{\"Game\":{\"Level\":{\"Value\":24}}}","AH_GA_Level":24})");
+    const fs::path summaryFile = dir / "summary.json";
+    const Outcome run = Start({"--no-render", "--autoplay", "--levels-played", "1", "--frames", "6000", "--seed", "1",
+                               "--bot-release", "0.96", "--bot-aim", "5", "--bot-upgrades", "0,0,0", "--summary",
+                               summaryFile.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json level = nlohmann::json::parse(ReadFile(summaryFile))["levels"].at(0);
+    EXPECT_EQ(level["level"].get<int>(), 24);
+    EXPECT_GT(level["crashFrames"].get<long>(), 0) << "the shot wrecks cars";
+    EXPECT_EQ(level["crashFramesWithoutSubject"].get<long>(), 0);
+}
+
 // The bot plays three levels of the program as a player starts it, and its summary tells the
 // whole story: every level won, and the saved balance is what the levels paid minus what the
 // upgrades cost. The trace holds the moments of play the summary counts.

@@ -1,6 +1,7 @@
 #include "game/gameplay/finish/FinishAreaTrigger.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <glm/glm.hpp>
@@ -29,6 +30,8 @@ constexpr float RideClearance = 0.5f;
 constexpr float FixTime = 0.5f;
 // Delay before the camera turns to the finish view.
 constexpr float CameraDelay = 0.01f;
+// The least share of the full reach, so an empty bar gives a stop and not an endless brake.
+constexpr float MinReachShare = 0.01f;
 
 }  // namespace
 
@@ -58,10 +61,17 @@ float FinishAreaTrigger::PushForce(float progress) const {
     return pushForceMinMax.x + (pushForceMinMax.y - pushForceMinMax.x) * progress;
 }
 
-float FinishAreaTrigger::BrakeFor(float way) const {
-    // A drag of k stops a wheel of speed v after v / k units.
+float FinishAreaTrigger::ReachFor(float way, float progress, float least) const {
     if (fullPushReach <= 0.0f || !(way > 0.0f) || way == std::numeric_limits<float>::infinity()) return 0.0f;
-    return PushForce(1.0f) / (fullPushReach * way);
+    const float share = std::pow(std::clamp(progress, 0.0f, 1.0f), pushReachPower);
+    return std::max(fullPushReach * way * std::max(share, MinReachShare), std::min(least, way));
+}
+
+float FinishAreaTrigger::BrakeFor(float reach, float speed) {
+    // A drag of k stops a wheel of speed v after v / k units. The brake is set from the speed
+    // the wheel really has after the push, so the speed it kept from the road does not carry a
+    // half-filled bar to the top segment: the bar alone decides the reach.
+    return reach > 0.0f && speed > 0.0f ? speed / reach : 0.0f;
 }
 
 void FinishAreaTrigger::Start() {
@@ -128,9 +138,17 @@ engine::Routine FinishAreaTrigger::TapTapRoutine(engine::Ref<Wheel> target) {
     if (FinishProgressUI* panel = ProgressPanel()) panel->Hide();
     const float force = PushForce(tapTapProgress);
     if (Wheel* pushed = target.Get()) {
-        const float front = pushed->GetTransform().Position().z + pushed->HalfLength();
-        if (const float brake = BrakeFor(pushed->HoldZ() - front); brake > 0.0f) pushed->SetFinishBrake(brake);
         pushed->PushForward(force);
+        const float front = pushed->GetTransform().Position().z + pushed->HalfLength();
+        const float speed = pushed->Body() ? pushed->Body()->Velocity().z : 0.0f;  // the track runs along +z
+        // Even an empty bar takes the wheel onto the first segment, so the level is decided.
+        const float toFirstSegment = GetTransform().Position().z + firstSegmentOffset - front;
+        if (const float reach = ReachFor(pushed->HoldZ() - front, tapTapProgress, toFirstSegment); reach > 0.0f) {
+            if (const float brake = BrakeFor(reach, speed); brake > 0.0f) pushed->SetFinishBrake(brake);
+            // Bricks and bounces can hand the wheel speed again on the way: it stops where the
+            // bar's reach ends all the same, so only a (nearly) full bar gets to the top segment.
+            pushed->HoldBefore(std::min(pushed->HoldZ(), front + reach));
+        }
     }
     OnAnyWheelPushed.Raise(force);
 }

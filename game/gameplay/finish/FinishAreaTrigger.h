@@ -41,6 +41,10 @@ public:
     /// Share of the way to the end block a full bar's push carries the wheel on its braking
     /// track (0: no braking, the wheel coasts with its own drag).
     float fullPushReach = 0.0f;
+    /// A bar filled to p carries the wheel p^pushReachPower of the full bar's reach.
+    float pushReachPower = 1.0f;
+    /// Z of the middle of the first segment, from this trigger (the track runs along +z).
+    float firstSegmentOffset = 0.0f;
     /// False once the entry has happened.
     bool interactable = true;
 
@@ -61,9 +65,13 @@ public:
 
     /// The fill after one frame: `old` plus three quarters of the step of a tap (or of no tap), kept in 0..1.
     static float NextTapTapProgress(float old, bool tapped, float tap = TapStep, float idle = IdleStep);
-    /// The linear and angular drag that lets a full bar's push carry the wheel fullPushReach of
-    /// the `way` to the end block (0 when there is no braking track or no way left).
-    float BrakeFor(float way) const;
+    /// The linear and angular drag that stops a wheel going at `speed` after `reach` units
+    /// (0 when there is no reach or no speed to take).
+    static float BrakeFor(float reach, float speed);
+    /// How far along the `way` to the end block the push of a bar filled to `progress` carries
+    /// the wheel: fullPushReach of it at a full bar, never less than `least` (within the way;
+    /// 0 when there is no braking track).
+    float ReachFor(float way, float progress, float least = 0.0f) const;
     /// The push for a bar filled to `progress`.
     float PushForce(float progress) const;
 

@@ -179,8 +179,13 @@ void BuildRunUp(const FinishSetup& setup, const Looks& looks, engine::Transform&
     line->AddComponent<engine::MeshRenderer>(engine::Shapes::Box({setup.segmentWidth, 0.01f, 1.0f}), chequer);
 }
 
+float SegmentStart(const FinishSetup& setup, int index) {
+    return setup.runUpLength + setup.segmentLength * static_cast<float>(index);
+}
+
 FinishAreaTrigger* BuildEntry(const FinishSetup& setup, engine::Transform& root) {
-    GameObject* entry = Child("FinishAreaTrigger", root, {0.0f, 0.0f, setup.entryTriggerZ + setup.entryTriggerDepth * 0.5f});
+    const float entryZ = setup.entryTriggerZ + setup.entryTriggerDepth * 0.5f;
+    GameObject* entry = Child("FinishAreaTrigger", root, {0.0f, 0.0f, entryZ});
     TriggerBox(*entry, {setup.entryTriggerWidth, setup.triggerHeight, setup.entryTriggerDepth},
                {0.0f, setup.triggerHeight * 0.5f, 0.0f}, setup.triggerLayer);
     auto* trigger = entry->AddComponent<FinishAreaTrigger>();
@@ -191,11 +196,9 @@ FinishAreaTrigger* BuildEntry(const FinishSetup& setup, engine::Transform& root)
     trigger->tapStep = setup.tapStep;
     trigger->idleStep = setup.idleStep;
     trigger->fullPushReach = setup.fullPushReach;
+    trigger->pushReachPower = setup.pushReachPower;
+    trigger->firstSegmentOffset = SegmentStart(setup, 0) + setup.segmentLength * 0.5f - entryZ;
     return trigger;
-}
-
-float SegmentStart(const FinishSetup& setup, int index) {
-    return setup.runUpLength + setup.segmentLength * static_cast<float>(index);
 }
 
 FinishSegment* BuildSegment(const FinishSetup& setup, const Looks& looks, engine::Transform& holder, int index) {

@@ -118,6 +118,9 @@ struct FinishSetup {
     /// Share of the way from the wheel to the end block that the push of a full bar would
     /// carry it on the braking track, bricks aside (0: no braking track, the wheel coasts).
     float fullPushReach = 0.0f;
+    /// How the reach grows with the bar: a bar filled to p carries the wheel p^pushReachPower
+    /// of the full bar's reach, whatever speed the wheel still had (1: in proportion).
+    float pushReachPower = 1.0f;
     /// Slow motion of the entry.
     SlowmotionPreset slowmotion = DefaultFinishSlowmotion();
 

@@ -106,18 +106,28 @@ TEST_F(FinishTest, TheWheelIsEasedToTheCentreOnlyFromFarOffIt) {
 }
 
 // The entry takes a fast wheel down to the entry speed, and the braking track after the push
-// lets the bar decide how far it gets: an empty bar stops it on the first segments, a full one
-// carries it to the last, against the end block and no further.
-class EntryAndPush : public FinishTest, public ::testing::WithParamInterface<bool> {};
+// lets the bar alone decide how far it gets, whatever speed the wheel kept: an empty bar stops
+// it on the first segment, a half bar short of the top, a full one carries it to the last,
+// against the end block and no further.
+struct Bar {
+    int tapEvery;  // frames from one tap to the next (0: no taps)
+    int fewestSegments;
+    int mostSegments;  // 0: the last
+};
+
+class EntryAndPush : public FinishTest, public ::testing::WithParamInterface<Bar> {};
 
 TEST_P(EntryAndPush, TheEntrySlowsTheWheelAndTheBarSetsHowFarThePushCarriesIt) {
-    const bool tapping = GetParam();
+    const Bar bar = GetParam();
     engine::GameObject::Create("Time")->AddComponent<SlowmotionController>()->FixedTimeStep = 1.0f / 60.0f;
     BuildScreens();
     FinishSetup setup = CompactSetup();
     setup.entrySpeed = 8.0f;
     setup.pushForceMinMax = {0.0f, 60.0f};
-    setup.fullPushReach = 1.1f;
+    setup.fullPushReach = 1.3f;
+    setup.pushReachPower = 0.75f;
+    setup.tapStep = 0.065f;  // six taps a second fill about half the bar
+    setup.idleStep = -0.0025f;
     setup.wallCount = 0;  // the brake alone, no bricks in the way
     BuildLevel(setup);
     Frames(2);
@@ -128,19 +138,23 @@ TEST_P(EntryAndPush, TheEntrySlowsTheWheelAndTheBarSetsHowFarThePushCarriesIt) {
     ASSERT_TRUE(trigger.IsTapping());
     EXPECT_LE(glm::length(body->Velocity()), 8.0f + 1e-3f) << "taken in at the entry speed";
     for (int frame = 0; trigger.IsTapping(); ++frame) {
-        if (tapping && frame % 2 == 0) engine::InputPump::Current().Push(engine::InputEvent::PointerDownAt({360.0f, 300.0f}));
-        if (tapping && frame % 2 == 1) engine::InputPump::Current().Push(engine::InputEvent::PointerUpAt({360.0f, 300.0f}));
+        if (bar.tapEvery > 0 && frame % bar.tapEvery == 0)
+            engine::InputPump::Current().Push(engine::InputEvent::PointerDownAt({360.0f, 300.0f}));
+        if (bar.tapEvery > 0 && frame % bar.tapEvery == 1)
+            engine::InputPump::Current().Push(engine::InputEvent::PointerUpAt({360.0f, 300.0f}));
         Frames(1);
     }
     for (int i = 0; i < 60 * 20 && levelEnds.empty(); ++i) Frames(1);
     ASSERT_EQ(levelEnds, std::vector<bool>{true});
     const int reached = finish->ReachedSegmentNumber();
-    if (tapping) EXPECT_EQ(reached, static_cast<int>(finish->segments.size())) << "a full bar reaches the last segment";
-    else EXPECT_LE(reached, 2) << "an empty bar stops on the first segments";
+    const int last = static_cast<int>(finish->segments.size());
+    EXPECT_GE(reached, bar.fewestSegments) << "tapping every " << bar.tapEvery << " frames";
+    EXPECT_LE(reached, bar.mostSegments > 0 ? bar.mostSegments : last) << "tapping every " << bar.tapEvery << " frames";
     EXPECT_LE(wheel->GetTransform().Position().z + wheel->HalfLength(), finish->EndBlockZ() + 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bars, EntryAndPush, ::testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(Bars, EntryAndPush,
+                         ::testing::Values(Bar{0, 1, 1}, Bar{10, 3, 5}, Bar{2, 6, 0}));
 
 }  // namespace
 }  // namespace finishtest
