@@ -289,6 +289,12 @@ def check(number, moment, length, cars, props):
         assert 10 < p["position"][2] < end, f"{where}: prop off the road"
 
 
+# Every finish's step, the default and the hand-set ones alike, is scaled by this: it sets how
+# fast the economy runs (with the wheel at full speed on every road the bot maxed its upgrades by
+# level 58; the curve wants them maxed between 60 and 90).
+STEP_SCALE = 0.8
+
+
 def multipliers(number):
     """The finish's first multiplier and its step for level `number`: every finish starts at
     X1.0, so its lowest segment never reads as a penalty, and the step grows from 0.05 on level 1
@@ -302,7 +308,7 @@ def level_file(number, entry):
     check(number, moment, length, cars, props)
     fin = dict(fin)
     fin.setdefault("startMultipler", multipliers(number)[0])
-    fin.setdefault("multipliersStep", multipliers(number)[1])
+    fin["multipliersStep"] = round(fin.get("multipliersStep", multipliers(number)[1]) * STEP_SCALE, 3)
     doc = {"name": f"Level {number}: {moment}", "look": LOOKS[look], "road": {"length": length},
            "slingshot": {"position": [0, 0, 0]}, "cars": [], "props": props, "finish": fin}
     for c in sorted(cars, key=lambda c: c["z"]):
