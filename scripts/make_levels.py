@@ -290,9 +290,10 @@ def check(number, moment, length, cars, props):
 
 
 # Every finish's step, the default and the hand-set ones alike, is scaled by this: it sets how
-# fast the economy runs (with the wheel at full speed on every road the bot maxed its upgrades by
-# level 58; the curve wants them maxed between 60 and 90).
-STEP_SCALE = 0.8
+# fast the economy runs (with the wheel kept low after a hit, so it ploughs through the cars
+# behind instead of flying over them, the bot maxed its upgrades by level 58 at 0.8; the curve
+# wants them maxed between 60 and 90).
+STEP_SCALE = 0.6
 
 
 def multipliers(number):

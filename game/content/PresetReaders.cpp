@@ -65,6 +65,7 @@ WheelSetup ReadWheelSetup(const ContentNode& node, const WheelSetup& fallback) {
     wheel.accelerationInAir = node.Number("accelerationInAir", Speed, wheel.accelerationInAir);
     wheel.minDriveSpeed = node.Number("minDriveSpeed", Speed, wheel.minDriveSpeed);
     wheel.velocityXMinMax = OrderedPair(node, "velocityXMinMax", {-100.0, 100.0}, wheel.velocityXMinMax);
+    wheel.maxRiseSpeed = node.Number("maxRiseSpeed", Speed, wheel.maxRiseSpeed);
     wheel.outOfPlayMargin = node.Number("outOfPlayMargin", {0.0, 100.0}, wheel.outOfPlayMargin);
     wheel.outOfPlaySeconds = node.Number("outOfPlaySeconds", {0.0, 60.0}, wheel.outOfPlaySeconds);
     wheel.stillSpeed = node.Number("stillSpeed", {0.0, 100.0}, wheel.stillSpeed);
@@ -81,6 +82,7 @@ HitBrace ReadHitBrace(const ContentNode& node, const HitBrace& fallback) {
     brace.fullSpeed = node.Number("fullSpeed", Speed, brace.fullSpeed);
     brace.fullMass = node.Number("fullMass", {0.01, 10000.0}, brace.fullMass);
     brace.braceMinMax = OrderedPair(node, "braceMinMax", {0.01, 100.0}, brace.braceMinMax);
+    brace.glancingBrace = node.Number("glancingBrace", {0.0, 100.0}, brace.glancingBrace);
     return brace;
 }
 

@@ -23,11 +23,11 @@ SlowmotionPreset ReadSlowmotionPreset(const ContentNode& node, const SlowmotionP
 ChromaticAberrationPreset ReadAberrationPreset(const ContentNode& node, const ChromaticAberrationPreset& fallback);
 
 /// {"radius", "width", "mass", "drag", "angularDrag", "maxMoveSpeed", "boundary": [left, right],
-///  "accelerationOnGround", "accelerationInAir", "minDriveSpeed", "velocityXMinMax": [min, max],
+///  "accelerationOnGround", "accelerationInAir", "minDriveSpeed", "velocityXMinMax": [min, max], "maxRiseSpeed",
 ///  "outOfPlayMargin", "outOfPlaySeconds", "stillSpeed", "stillSeconds", "roadSeconds",
 ///  "takeOffShake": shake, "takeOffAberration": aberration}
 WheelSetup ReadWheelSetup(const ContentNode& node, const WheelSetup& fallback);
-/// {"fullSpeed", "fullMass", "braceMinMax": [min, max]}
+/// {"fullSpeed", "fullMass", "braceMinMax": [min, max], "glancingBrace"}
 HitBrace ReadHitBrace(const ContentNode& node, const HitBrace& fallback);
 /// {"position": [x, y, z], "maxForcePower", "startForcePower", "pullDistance", "rotationSpeed",
 ///  "yawLimits": [min, max], "trajectoryPointsCount", "drawDistance", "minPerfectPercent", "minGoodPercent"}

@@ -118,6 +118,7 @@ void Wheel::ClampVelocity() {
     const float speed = glm::length(v);
     if (speed >= maxMoveSpeed && speed > 0.0f) v *= maxMoveSpeed / speed;
     v.x = std::max(velocityXMinMax.x, std::min(v.x, velocityXMinMax.y));
+    v.y = std::min(v.y, maxRiseSpeed);
     body->SetVelocity(v);
     body->SetAngularVelocity({body->AngularVelocity().x, 0.0f, 0.0f});
 }

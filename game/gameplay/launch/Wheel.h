@@ -1,7 +1,7 @@
 #pragma once
 // The projectile: a heavy wheel with a rigid body. From its first ground contact it drives
 // itself forward every physics step, steers toward the nearest car ahead, is pushed back into
-// its lane band and has its speed and drift capped. The finish switches it to braking and
+// its lane band and has its speed, drift and rise capped. The finish switches it to braking and
 // shoves it forward and holds it before the end block; the level end freezes it.
 
 #include <limits>
@@ -32,6 +32,9 @@ public:
     float accelerationInAir = 25.0f;
     /// Allowed range of lateral velocity.
     glm::vec2 velocityXMinMax{-2.0f, 2.0f};
+    /// Cap of the upward speed on the road: a wheel bounced off a wreck hops. It neither flies
+    /// over the cars behind it nor over the finish's entry (and its hold) into the field.
+    float maxRiseSpeed = std::numeric_limits<float>::infinity();
     /// The drive holds the speed the wheel was launched with, but at least this much (and at
     /// most maxMoveSpeed): a strong launch rolls fast all the way, a weak one slowly. At
     /// maxMoveSpeed or above the drive always pushes.
@@ -64,7 +67,7 @@ public:
     float GetSize() const;
     /// Position + forceDirection x GetSize().
     glm::vec3 GetForcePosition() const;
-    /// Caps the speed and the lateral velocity; keeps only the rolling spin.
+    /// Caps the speed, the lateral velocity and the upward speed; keeps only the rolling spin.
     void ClampVelocity();
     /// Replaces the lateral velocity by a random one toward the centre line.
     void AlignVelocity();

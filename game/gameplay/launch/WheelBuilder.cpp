@@ -198,6 +198,7 @@ WheelBuild BuildWheel(const WheelSetup& setup, engine::Transform* parent, const 
     wheel->accelerationInAir = setup.accelerationInAir;
     wheel->minDriveSpeed = setup.minDriveSpeed;
     wheel->velocityXMinMax = setup.velocityXMinMax;
+    wheel->maxRiseSpeed = setup.maxRiseSpeed;
     built.wheel = wheel;
 
     built.wheelHolder = BuildVisualBody(setup, &root->GetTransform());

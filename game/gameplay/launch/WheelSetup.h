@@ -55,6 +55,8 @@ struct WheelSetup {
     float minDriveSpeed = 50.0f;
     /// Allowed range of the sideways velocity.
     glm::vec2 velocityXMinMax{-2.0f, 2.0f};
+    /// Cap of the upward speed once on the road (a bounce off a wreck is a hop, not a flight).
+    float maxRiseSpeed = 10.0f;
 
     // ---- end of play ----
     /// How far past the road's edge (and before its start, past the end block) the wheel's

@@ -28,11 +28,11 @@ void CarBreakable::ApplyJointSettings() {
     InitializeBodyParts(model->MainBody(), model->Glasses(), glassBreakForce);
 }
 
-void CarBreakable::BraceForHit(float mass, float speed) {
+void CarBreakable::BraceForHit(float mass, float speed, float offCentre) {
     if (!car) car = GetComponent<Car>();
     CarModel* model = car ? car->CarModel() : nullptr;
     if (!model) return;
-    braceFactor = hitBrace.Factor(mass, speed);
+    braceFactor = hitBrace.Factor(mass, speed, offCentre);
     const auto brace = [this](const std::vector<engine::Ref<engine::FixedJoint>>& joints, float authored) {
         for (const engine::Ref<engine::FixedJoint>& ref : joints) {
             if (engine::FixedJoint* joint = ref.Get()) {

@@ -39,9 +39,10 @@ public:
     /// glassBreakForce, all connected to the model's main body.
     void ApplyJointSettings();
     /// Sets every joint still holding to its authored break force and torque times
-    /// hitBrace's factor for a hitter of `mass` whose hit carries `speed`. The car's arming calls it
-    /// as the wheel comes close, before any part can touch it.
-    void BraceForHit(float mass, float speed);
+    /// hitBrace's factor for a hitter of `mass` whose hit carries `speed`, `offCentre` off the
+    /// car's centre line (HitBrace::OffCentre). The car's arming calls it as the wheel comes
+    /// close, before any part can touch it.
+    void BraceForHit(float mass, float speed, float offCentre = 0.0f);
     /// The factor the last BraceForHit applied (1 before any).
     float BraceFactor() const { return braceFactor; }
     /// Flashes the part's own material red and back (2 real seconds).

@@ -9,6 +9,7 @@
 #include "game/gameplay/traffic/CarBreakable.h"
 #include "game/gameplay/traffic/CarBreakablePart.h"
 #include "game/gameplay/traffic/CarModel.h"
+#include "game/gameplay/traffic/HitBrace.h"
 #include "game/presentation/CameraShaker.h"
 
 void CarCollisionTrigger::DisablePartColliders() {
@@ -35,16 +36,25 @@ void CarCollisionTrigger::Car_OnCarModelInitialized(CarModel* model) {
         if (part) rigidbodyColliderParts.emplace_back(part->Rigidbody(), part->Collider());
 }
 
+float CarCollisionTrigger::OffCentre(const Car& target, const glm::vec3& hitter) {
+    const CarModel* model = target.CarModel();
+    const engine::Collider* body = model ? model->MainCollider() : nullptr;
+    if (!body) return 0.0f;
+    // The main collider is off until the car is armed; its bounds still give the body's width.
+    const engine::Bounds bounds = body->Bounds();
+    return HitBrace::OffCentre(hitter.x - bounds.center.x, bounds.extents.x);
+}
+
 void CarCollisionTrigger::OnTriggerEnter(engine::Collider& other) {
     if (!interactable || !Extensions::Includes(interactableMask, other.GetGameObject().Layer())) return;
     interactable = false;
-    // The joints brace for the hit now, while no part can be touched yet: the wheel's mass and
-    // the speed of its launch decide how much of the car comes apart.
+    // The joints brace for the hit now, while no part can be touched yet: the wheel's mass, the
+    // speed of its launch and how square it comes at the car decide how much comes apart.
     Car* own = car.Get();
     CarBreakable* breakable = own ? own->GetComponent<CarBreakable>() : nullptr;
     const Wheel* wheel = other.GetGameObject().GetComponentInParent<Wheel>();
     if (const engine::Rigidbody* body = wheel ? wheel->Body() : nullptr; body && breakable)
-        breakable->BraceForHit(body->Mass(), wheel->HitSpeed());
+        breakable->BraceForHit(body->Mass(), wheel->HitSpeed(), OffCentre(*own, wheel->GetTransform().Position()));
     StartRoutine(ActivateRoutine());
 }
 

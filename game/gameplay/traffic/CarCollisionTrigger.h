@@ -3,10 +3,13 @@
 // with every collider off, which costs the physics step next to nothing; the wheel entering
 // this trigger turns the part colliders on, the main body dynamic a second later and its
 // collider on after three, with a haptic knock and a camera shake. On entry the car's joints
-// brace for the wheel's mass and launch speed (CarBreakable::BraceForHit).
+// brace for the wheel's mass, its launch speed and how far off the car's centre line it comes
+// (CarBreakable::BraceForHit).
 
 #include <utility>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -35,6 +38,9 @@ public:
 
     /// Authoring step: turns off the collider of every part of the car's model.
     void DisablePartColliders();
+    /// How far off `target`'s centre line a hitter at world position `hitter` strikes it
+    /// (HitBrace::OffCentre against its main body's width); 0 for a car without a model.
+    static float OffCentre(const Car& target, const glm::vec3& hitter);
 
     void Awake() override;
     void OnEnable() override;

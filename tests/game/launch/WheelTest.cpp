@@ -110,8 +110,11 @@ TEST_F(WheelRun, ClampVelocityCapsTheSpeedAndTheDriftAndKeepsOnlyTheRoll) {
         glm::vec3 velocity;
         glm::vec3 expected;
     };
-    // Cap 50, drift within (-2, 2). (30, 20, 60) is 70 long: scaled by 5/7, then x clamped.
-    const Case cases[] = {{{30.0f, 20.0f, 60.0f}, {2.0f, 100.0f / 7.0f, 300.0f / 7.0f}},
+    // Cap 50, drift within (-2, 2), rise at most 10. (30, 20, 60) is 70 long: scaled by 5/7,
+    // then x and the rise clamped; a fall is never capped but by the speed.
+    const Case cases[] = {{{30.0f, 20.0f, 60.0f}, {2.0f, 10.0f, 300.0f / 7.0f}},
+                          {{0.0f, 30.0f, 5.0f}, {0.0f, 10.0f, 5.0f}},
+                          {{0.0f, -30.0f, 5.0f}, {0.0f, -30.0f, 5.0f}},
                           {{-5.0f, 0.0f, 10.0f}, {-2.0f, 0.0f, 10.0f}},
                           {{1.0f, -3.0f, 20.0f}, {1.0f, -3.0f, 20.0f}},
                           {{0.0f, 0.0f, 50.0f}, {0.0f, 0.0f, 50.0f}}};

@@ -2,7 +2,8 @@
 // slow), every broken joint pays one award two real seconds after the break and no more,
 // the windshield swaps for its pieces once, the part watch announces each loose part once
 // within its three real seconds, and debris the camera has passed is hidden. The joints brace
-// for the coming hit: a wheel whose launch was weak wrecks less of the same car at the same speed.
+// for the coming hit: a wheel whose launch was weak wrecks less of the same car at the same speed,
+// and one that comes at the car's side less than one that hits it square.
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,14 @@ protected:
         float breakAtZ = 0.0f;
         bool broken = false;
     };
-    Hit Aim(const CarAsset& asset, float x, float speed) {
+    // `offset`: how far to the side of the car's centre line the wheel rolls.
+    Hit Aim(const CarAsset& asset, float x, float speed, float offset = 0.0f) {
         Hit hit;
         hit.car = Place(asset, {x, 0.0f, 40.0f});
         float back = 40.0f;
         for (const CarBox& box : asset.bodyParts) back = std::min(back, 40.0f + box.position.z - 0.5f * box.size.z);
         hit.breakAtZ = back - asset.slowmotionReach;
-        hit.wheel = Ram({x, 0.9f, back - 12.0f}, {0.0f, 0.0f, speed});
+        hit.wheel = Ram({x + offset, 0.9f, back - 12.0f}, {0.0f, 0.0f, speed});
         return hit;
     }
     // The first break of a run slows time to a fifth, as the car's slow-motion trigger does:
@@ -120,6 +122,23 @@ TEST(HitBrace, TheBreakForcesScaleByTheFullHitsEnergyOverThisOnesWithinTheLimits
     EXPECT_EQ(HitBrace{}.Factor(25.0f, 5.0f), 1.0f) << "no full speed: every hit as authored";
 }
 
+TEST(HitBrace, AHitAtTheCarsSideIsBracedHarderThanASquareOneWithinTheLimits) {
+    const HitBrace brace{28.0f, 25.0f, {0.35f, 3.0f}, 1.0f};
+    struct Case {
+        float mass, speed, offCentre, factor;
+    };
+    const Case cases[] = {{25.0f, 28.0f, 0.0f, 1.0f},  {25.0f, 28.0f, 0.5f, 1.25f}, {25.0f, 28.0f, 1.0f, 2.0f},
+                          {25.0f, 28.0f, 7.0f, 2.0f},  {25.0f, 28.0f, -1.0f, 1.0f}, {25.0f, 20.0f, 1.0f, 3.0f},
+                          {50.0f, 56.0f, 1.0f, 0.35f}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(brace.Factor(c.mass, c.speed, c.offCentre), c.factor, 1e-3f) << c.offCentre << " off, at " << c.speed;
+    struct Off {
+        float dx, halfWidth, offCentre;
+    };
+    const Off offs[] = {{0.0f, 0.8f, 0.0f}, {-0.4f, 0.8f, 0.5f}, {0.4f, 0.8f, 0.5f}, {2.0f, 0.8f, 1.0f}, {0.3f, 0.0f, 0.0f}};
+    for (const Off& o : offs) EXPECT_NEAR(HitBrace::OffCentre(o.dx, o.halfWidth), o.offCentre, 1e-5f) << o.dx << " of " << o.halfWidth;
+}
+
 TEST_F(CarWreck, AWheelFromAWeakLaunchWrecksFewerPartsOfTheSameCarAtTheSameSpeed) {
     BuildWorld();
     road->GetComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 400.0f});
@@ -152,6 +171,39 @@ TEST_F(CarWreck, AWheelFromAWeakLaunchWrecksFewerPartsOfTheSameCarAtTheSameSpeed
                     BrokenJoints(full), BrokenJoints(soft));
         EXPECT_LT(BrokenJoints(soft), BrokenJoints(full));
     }
+}
+
+TEST_F(CarWreck, AWheelAtTheCarsSideIsBracedForAGlancingHitAndWrecksLess) {
+    BuildWorld();
+    road->GetComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 400.0f});
+    const CarAsset sedan = ShippedCars::Sedan();
+    // Three full launches at one car kind: square on, and twice half a car's width to the side,
+    // once without the glancing rule and once with it. Only the rule differs between the last two.
+    struct Shot {
+        float offset, glancing;
+    };
+    const Shot shots[] = {{0.0f, 1.0f}, {0.6f, 0.0f}, {0.6f, 1.0f}};
+    std::vector<Hit> hits;
+    for (const Shot& shot : shots) {
+        options.hitBrace = {28.0f, 25.0f, {0.35f, 3.0f}, shot.glancing};
+        hits.push_back(Aim(sedan, -40.0f + 20.0f * static_cast<float>(hits.size()), 28.0f, shot.offset));
+        auto* wheel = hits.back().wheel->GetGameObject().AddComponent<Wheel>();
+        wheel->Body()->SetVelocity({0.0f, 0.0f, 28.0f});
+        wheel->Push();
+    }
+    std::vector<Hit*> all;
+    for (Hit& hit : hits) all.push_back(&hit);
+    for (int i = 0; i < 64 * 3; ++i) Step(all);
+    NormalTime();
+    const float square = hits[0].car->GetComponent<CarBreakable>()->BraceFactor();
+    const float side = hits[2].car->GetComponent<CarBreakable>()->BraceFactor();
+    EXPECT_NEAR(square, 1.0f, 0.05f) << "square on: braced by the hit's energy alone";
+    EXPECT_NEAR(hits[1].car->GetComponent<CarBreakable>()->BraceFactor(), 1.0f, 1e-3f) << "no glancing rule";
+    EXPECT_GT(side, 1.3f) << "half the car's width off its centre line, measured as the wheel came close";
+    EXPECT_LT(side, 2.0f);
+    std::printf("sedan: %d joints broken square on, %d at its side without the rule, %d with it\n",
+                BrokenJoints(*hits[0].car), BrokenJoints(*hits[1].car), BrokenJoints(*hits[2].car));
+    EXPECT_LT(BrokenJoints(*hits[2].car), BrokenJoints(*hits[1].car)) << "the same glancing hit wrecks less when braced";
 }
 
 TEST_F(CarWreck, EachBrokenJointPaysOneAwardTwoRealSecondsAfterTheBreakAndNoMore) {
