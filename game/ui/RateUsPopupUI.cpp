@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "game/core/GameC.h"
+#include "game/core/LevelController.h"
+#include "game/gameplay/launch/Wheel.h"
 #include "game/ui/GamePalette.h"
 #include "game/ui/GameSprites.h"
 #include "game/ui/build/UiBuilder.h"
@@ -17,6 +19,15 @@ void RateUsPopupUI::Start() { ListenToEvents(); }
 void RateUsPopupUI::GameC_OnLevelEnd(bool) { SetCardShown(false); }
 
 void RateUsPopupUI::GameC_OnLevelLoaded(int) { SetCardShown(open); }
+
+void RateUsPopupUI::Update() {
+    if (!open) return;
+    const engine::GameObject* card = content.Get();
+    if (!card || !card->ActiveSelf()) return;
+    const LevelController* level = LevelController::Instance();
+    const Wheel* wheel = level ? level->Wheel() : nullptr;
+    if (wheel && wheel->GroundTouched()) SetCardShown(false);
+}
 
 void RateUsPopupUI::SetCardShown(bool shown) {
     if (engine::GameObject* card = content.Get()) card->SetActive(shown);

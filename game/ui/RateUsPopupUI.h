@@ -2,8 +2,9 @@
 // The in-game rate prompt: a card near the top of the screen asking for a rating, with a
 // rate button and a "not now" button. Either button closes it and calls the closing action
 // it was opened with, once. It sits above the road, clear of the middle of the screen, so
-// the game can still be played while it is open; while a level's end screen shows, an open
-// prompt is out of sight until the next level has loaded.
+// the player can still aim while it is open. Once the wheel rolls, and while a level's end
+// screen shows, an open prompt is out of sight until the next level has loaded: the run's
+// praise words and the finish's multipliers show where the card sits.
 
 #include <functional>
 
@@ -32,6 +33,8 @@ public:
     void GameC_OnLevelEnd(bool playerWin);
     /// Shows the prompt again if it is still open.
     void GameC_OnLevelLoaded(int sceneId);
+    /// Puts an open prompt out of sight once the level's wheel rolls.
+    void Update() override;
 
     /// Shows the card; `onClosed` runs when the player closes it. Opening an open prompt
     /// keeps it open and replaces the closing action.

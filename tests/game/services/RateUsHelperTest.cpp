@@ -7,6 +7,10 @@
 #include "../ui/UiTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "game/core/Extensions.h"
+#include "game/core/LevelController.h"
+#include "game/gameplay/launch/Slingshot.h"
+#include "game/gameplay/launch/Wheel.h"
+#include "game/gameplay/traffic/Car.h"
 #include "game/services/RateUsHelper.h"
 #include "game/ui/RateUsPopupUI.h"
 
@@ -72,6 +76,31 @@ TEST_F(RateUsHelperTest, NeverOpensAgainOnceClosedAlsoAfterARestartOfTheProgram)
     MakeHelper();
     helper->OnLevelStartLoading(14);
     EXPECT_FALSE(popup->IsOpen());
+}
+
+// The card sits where the run's praise words and the finish's multipliers show: it is there for
+// the aim, out of sight once the wheel rolls, and back with the next level until answered.
+TEST_F(RateUsHelperTest, AnOpenPromptStepsAsideOnceTheWheelRollsAndIsBackWithTheNextLevel) {
+    helper->OnLevelStartLoading(10);
+    ASSERT_TRUE(popup->IsOpen());
+    engine::GameObject* level = engine::GameObject::Create("Level");
+    auto* controller = level->AddComponent<LevelController>();
+    Wheel* wheel = engine::GameObject::Create("Wheel")->AddComponent<Wheel>();
+    controller->wheel = wheel;
+    Frames(2);
+    EXPECT_TRUE(popup->content->ActiveSelf()) << "aiming: the card stays";
+    wheel->TouchGround();
+    Frames(1);
+    EXPECT_FALSE(popup->content->ActiveSelf()) << "rolling: out of sight";
+    EXPECT_TRUE(popup->IsOpen()) << "but not closed: the player has not answered";
+    EXPECT_FALSE(helper->IsShowed());
+
+    rt.Destroy(level);
+    rt.Destroy(&wheel->GetGameObject());
+    Frames(1);
+    popup->GameC_OnLevelLoaded(11);
+    Frames(1);
+    EXPECT_TRUE(popup->content->ActiveSelf()) << "the next level's aim";
 }
 
 // The opening times lie where a 32-bit count wraps: the delay must be measured on the whole
