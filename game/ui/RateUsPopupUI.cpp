@@ -63,7 +63,7 @@ namespace {
 
 engine::Button* CardButton(engine::RectTransform* card, const char* name, const char* text, float x,
                            engine::Color color) {
-    engine::RectTransform* rect = UiBuilder::Element(name, card, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, 20.0f}, {260.0f, 84.0f});
+    engine::RectTransform* rect = UiBuilder::Element(name, card, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, 20.0f}, {230.0f, 84.0f});
     engine::Button* button = UiBuilder::Button(rect, GameSprites::ButtonPlate(), color);
     engine::RectTransform* label = UiBuilder::Stretched("Label", rect);
     label->SetAnchoredPosition({0.0f, 4.0f});
@@ -75,18 +75,19 @@ engine::Button* CardButton(engine::RectTransform* card, const char* name, const 
 
 RateUsPopupUI* BuildRateUsPopup(engine::Transform* parent) {
     // Below the level header, above the road and ending above the hints' captions: the middle
-    // of the screen stays free for aiming and the captions never print over its buttons.
+    // of the screen stays free for aiming and the captions never print over its buttons. It
+    // keeps left of the power bar, whose top is the moment to let go.
     engine::RectTransform* holder = UiBuilder::Stretched("RateUsPopupUI", parent);
     auto* popup = holder->GetGameObject().AddComponent<RateUsPopupUI>();
     engine::RectTransform* card =
-        UiBuilder::Element("Card", holder, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -236.0f}, {640.0f, 300.0f});
+        UiBuilder::Element("Card", holder, {0.5f, 1.0f}, {0.5f, 1.0f}, {-70.0f, -236.0f}, {540.0f, 300.0f});
     UiBuilder::Image(card, GameSprites::Panel(), Palette::Plate);
 
     engine::RectTransform* title =
-        UiBuilder::Element("Title", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -16.0f}, {600.0f, 60.0f});
-    UiBuilder::Label(title, "ENJOYING THE RIDE?", 44.0f, Palette::Gold)->SetWrap(false);
+        UiBuilder::Element("Title", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -16.0f}, {510.0f, 60.0f});
+    UiBuilder::Label(title, "ENJOYING THE RIDE?", 40.0f, Palette::Gold)->SetWrap(false);
     engine::RectTransform* line =
-        UiBuilder::Element("Message", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -74.0f}, {600.0f, 44.0f});
+        UiBuilder::Element("Message", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -74.0f}, {510.0f, 44.0f});
     UiBuilder::Label(line, "Tell us with a rating!", 32.0f, Palette::Paper, engine::Alignment::MiddleCenter, false);
 
     engine::RectTransform* stars =
@@ -97,8 +98,8 @@ RateUsPopupUI* BuildRateUsPopup(engine::Transform* parent) {
         UiBuilder::Image(star, GameSprites::Star(), Palette::Gold)->SetRaycastTarget(false);
     }
 
-    popup->laterButton = CardButton(card, "LaterButton", "NOT NOW", -145.0f, Palette::Round);
-    popup->rateButton = CardButton(card, "RateButton", "RATE", 145.0f, Palette::Action);
+    popup->laterButton = CardButton(card, "LaterButton", "NOT NOW", -128.0f, Palette::Round);
+    popup->rateButton = CardButton(card, "RateButton", "RATE", 128.0f, Palette::Action);
     popup->content = &card->GetGameObject();
     card->GetGameObject().SetActive(false);
     return popup;
